@@ -1,0 +1,44 @@
+// A parsed, validated template: the tree of objects with their components
+// and the raw field values, ready to be instantiated any number of times.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+struct TypeInfo;
+struct FieldInfo;
+
+struct FieldSpec {
+    const FieldInfo* field = nullptr;
+    nlohmann::json value;
+};
+
+struct ComponentSpec {
+    const TypeInfo* type = nullptr;
+    std::vector<FieldSpec> fields;
+};
+
+struct TemplateNode {
+    std::string name;
+    std::string tag;
+    bool active = true;
+    RectF rect{0, 0, 0, 0};
+    bool hasRect = false;
+    Vec3 scale{1, 1, 1};
+    std::vector<ComponentSpec> components;
+    std::vector<TemplateNode> children;
+};
+
+struct Template {
+    std::string resource;
+    std::string file;
+    TemplateNode root;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/content/TemplateParser.h"
+
+#include "engine/content/FieldValues.h"
+#include "engine/content/ResourceIndex.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+const TemplateNode* findNode(const TemplateNode& root, const std::string& path) {
+    if (path == ".") return &root;
+    const TemplateNode* current = &root;
+    size_t start = 0;
+    while (current) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const TemplateNode* next = nullptr;
+        for (auto& c : current->children)
+            if (c.name == part) {
+                next = &c;
+                break;
+            }
+        current = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return current;
+}
+
+namespace {
+
+class Parser {
+public:
+    Parser(const std::string& file, const TypeRegistry& types, const ResourceIndex& resources,
+           std::vector<std::string>& errors)
+        : file_(file), types_(types), resources_(resources), errors_(errors) {}
+
+    bool node(const json& j, const std::string& path, TemplateNode& out) {
+        if (!j.is_object()) return fail(path, "", "an object must be a JSON object");
+        bool ok = true;
+        for (auto& [key, v] : j.items()) {
+            if (key == "name") {
+                if (!v.is_string()) ok = fail(path, "name", "expected a text");
+                else out.name = v.get<std::string>();
+            } else if (key == "tag") {
+                if (!v.is_string()) ok = fail(path, "tag", "expected a text");
+                else out.tag = v.get<std::string>();
+            } else if (key == "active") {
+                if (!v.is_boolean()) ok = fail(path, "active", "expected true or false");
+                else out.active = v.get<bool>();
+            } else if (key == "rect") {
+                if (!numbers(v, 4)) ok = fail(path, "rect", "expected [x, y, width, height]");
+                else {
+                    out.rect = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+                    out.hasRect = true;
+                }
+            } else if (key == "scale") {
+                if (!numbers(v, 2) && !numbers(v, 3)) ok = fail(path, "scale", "expected [sx, sy] or [sx, sy, sz]");
+                else out.scale = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 1.0f};
+            } else if (key == "components" || key == "children") {
+                // handled below, once the name is known
+            } else if (key != "comment") {
+                ok = fail(path, key, "unknown object key");
+            }
+        }
+        std::string here = path.empty() ? (out.name.empty() ? "(root)" : out.name) : path + "/" + out.name;
+        if (out.name.empty() && !path.empty()) ok = fail(here, "name", "every object needs a name");
+        if (j.contains("components")) {
+            const json& list = j["components"];
+            if (!list.is_array()) ok = fail(here, "components", "expected a list");
+            else
+                for (auto& c : list) ok = component(c, here, out) && ok;
+        }
+        if (j.contains("children")) {
+            const json& list = j["children"];
+            if (!list.is_array()) ok = fail(here, "children", "expected a list");
+            else
+                for (auto& c : list) {
+                    out.children.emplace_back();
+                    ok = node(c, here, out.children.back()) && ok;
+                }
+        }
+        return ok;
+    }
+
+    // Second pass: references, pictures and bindings against the whole tree.
+    bool references(const TemplateNode& root, const TemplateNode& n, const std::string& path,
+                    std::vector<const TemplateNode*>& ancestors) {
+        bool ok = true;
+        ancestors.push_back(&n);
+        for (auto& c : n.components)
+            for (auto& f : c.fields) ok = reference(root, ancestors, path, c, f) && ok;
+        for (auto& child : n.children) ok = references(root, child, path + "/" + child.name, ancestors) && ok;
+        ancestors.pop_back();
+        return ok;
+    }
+
+private:
+    static bool numbers(const json& v, size_t n) {
+        if (!v.is_array() || v.size() != n) return false;
+        for (auto& e : v)
+            if (!e.is_number()) return false;
+        return true;
+    }
+
+    bool fail(const std::string& path, const std::string& field, const std::string& problem) {
+        errors_.push_back(file_ + ": " + (path.empty() ? "(root)" : path) + (field.empty() ? "" : ": " + field) +
+                          ": " + problem);
+        return false;
+    }
+
+    bool component(const json& c, const std::string& path, TemplateNode& out) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            return fail(path, "components", "each component needs a \"type\"");
+        std::string typeName = c["type"].get<std::string>();
+        const TypeInfo* type = types_.find(typeName);
+        if (!type) return fail(path, typeName, "unknown component type");
+        ComponentSpec spec{type, {}};
+        bool ok = true;
+        for (auto& [key, v] : c.items()) {
+            if (key == "type" || key == "comment") continue;
+            const FieldInfo* field = type->field(key);
+            if (!field) {
+                ok = fail(path, typeName + "." + key, "unknown field");
+                continue;
+            }
+            std::string problem = checkValueKind(*field, v, types_);
+            if (!problem.empty()) {
+                ok = fail(path, typeName + "." + key, problem);
+                continue;
+            }
+            spec.fields.push_back({field, v});
+        }
+        out.components.push_back(std::move(spec));
+        return ok;
+    }
+
+    bool hasType(const TemplateNode& n, std::type_index cpp) {
+        for (auto& c : n.components)
+            if (c.type->cppType == cpp) return true;
+        return false;
+    }
+
+    bool hasTypeNamed(const TemplateNode& n, const std::string& name) {
+        for (auto& c : n.components)
+            if (c.type->name == name) return true;
+        return false;
+    }
+
+    // Checks one path value; `cpp` is the component type it must carry, if any.
+    bool path(const TemplateNode& root, const std::string& at, const std::string& field, const json& v,
+              std::type_index cpp) {
+        if (v.is_null()) return true;
+        std::string p = v.get<std::string>();
+        if (p.empty() || p[0] == '#') return true;  // empty, or an object of the loaded scenes
+        const TemplateNode* target = findNode(root, p);
+        if (!target) return fail(at, field, "no object at path \"" + p + "\" in this template");
+        if (cpp != typeid(void) && types_.find(cpp) && !hasType(*target, cpp))
+            return fail(at, field, "object \"" + p + "\" has no " + types_.find(cpp)->name);
+        return true;
+    }
+
+    bool reference(const TemplateNode& root, const std::vector<const TemplateNode*>& ancestors,
+                   const std::string& at, const ComponentSpec& c, const FieldSpec& f) {
+        std::string field = c.type->name + "." + f.field->name;
+        const json& v = f.value;
+        switch (f.field->kind) {
+            case FieldKind::Object: return path(root, at, field, v, typeid(void));
+            case FieldKind::ComponentRef: return path(root, at, field, v, f.field->target);
+            case FieldKind::ComponentList: {
+                bool ok = true;
+                for (auto& e : v) ok = path(root, at, field, e, f.field->target) && ok;
+                return ok;
+            }
+            case FieldKind::Picture: {
+                std::string name = v.get<std::string>();
+                if (!name.empty() && !resources_.has(name)) return fail(at, field, "picture \"" + name + "\" not found");
+                return true;
+            }
+            case FieldKind::Binding: {
+                std::string call = v.is_string() ? v.get<std::string>() : v["call"].get<std::string>();
+                std::string typeName, opName;
+                splitCall(call, typeName, opName);
+                bool ok = true;
+                if (v.is_object() && v.contains("target")) {
+                    ok = path(root, at, field, v["target"], types_.find(typeName)->cppType);
+                } else {
+                    bool found = false;
+                    for (auto* a : ancestors) found = found || hasTypeNamed(*a, typeName);
+                    if (!found)
+                        ok = fail(at, field, "no " + typeName + " on this object or above it; give a \"target\"");
+                }
+                const OperationInfo* op = types_.find(typeName)->operation(opName);
+                if (op->arg == ArgKind::Object && v.is_object() && v.contains("arg"))
+                    ok = path(root, at, field, v["arg"], typeid(void)) && ok;
+                return ok;
+            }
+            default: return true;
+        }
+    }
+
+    std::string file_;
+    const TypeRegistry& types_;
+    const ResourceIndex& resources_;
+    std::vector<std::string>& errors_;
+};
+
+}  // namespace
+
+std::shared_ptr<Template> parseTemplate(const std::string& resource, const std::string& text,
+                                        const TypeRegistry& types, const ResourceIndex& resources,
+                                        std::vector<std::string>& errors) {
+    std::string file = resources.fileOf(resource);
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        errors.push_back(file + ": not valid JSON");
+        return nullptr;
+    }
+    auto t = std::make_shared<Template>();
+    t->resource = resource;
+    t->file = file;
+    Parser parser(file, types, resources, errors);
+    bool ok = parser.node(j, "", t->root);
+    std::vector<const TemplateNode*> ancestors;
+    ok = ok && parser.references(t->root, t->root, t->root.name, ancestors);
+    return ok ? t : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// Base class of every behaviour attached to a scene object.
+//
+// Lifecycle (see README.md): onCreate when its object is instantiated (tree
+// pre-order, references already resolved), onStart once before its first
+// frame (ordered by the type's execution order), onUpdate and onGui every
+// frame while its object is active in the hierarchy, onDestroy when the
+// deferred destruction takes effect.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+class World;
+struct TypeInfo;
+class Label;
+
+// A routine step returns the seconds to wait before it runs again, or
+// nothing when the routine has finished.
+using RoutineStep = std::function<std::optional<double>()>;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    virtual void onCreate() {}
+    virtual void onStart() {}
+    virtual void onUpdate(double /*dt*/) {}
+    virtual void onGui() {}
+    virtual void onDestroy() {}
+    // True when this component's object stops taps from reaching what lies below.
+    virtual bool blocksTaps() const { return false; }
+    // True for controls that take taps; `tap` gets the position inside the
+    // object's rectangle, 0..1 on each axis.
+    virtual bool tappable() const { return false; }
+    virtual void tap(float /*u*/, float /*v*/) {}
+
+    SceneObject& object() const { return *object_; }
+    World& world() const;
+    const TypeInfo* type() const { return type_; }
+    std::string typeName() const;
+    bool started() const { return started_; }
+    // True once this component's object (or an ancestor) awaits destruction.
+    bool destroying() const;
+
+    // Delayed invocation of one of this component's registered operations.
+    void invoke(const std::string& operation, double seconds);
+    // Drops every pending delayed invocation and routine of this component.
+    void cancelInvokes();
+    // Starts a routine; its first step runs after `firstWait` seconds.
+    void startRoutine(double firstWait, RoutineStep step);
+
+    // Guarded helpers for content-set references: an empty reference is a
+    // content error that is logged (naming component, field and scene) and
+    // skipped, never a crash.
+    void show(const Ref<SceneObject>& target) { setActive(target, true); }
+    void hide(const Ref<SceneObject>& target) { setActive(target, false); }
+    void setActive(const Ref<SceneObject>& target, bool active);
+    // Destroying an empty or already destroyed reference does nothing.
+    void destroy(const Ref<SceneObject>& target);
+    void setText(const Ref<Label>& label, const std::string& text);
+    // Logs "content error: <Type>.<field> ...", naming the field that the
+    // reference at `fieldAddress` belongs to.
+    void contentError(const void* fieldAddress, const std::string& problem) const;
+
+    template <class T>
+    Ref<T> self() {
+        return Ref<T>(std::dynamic_pointer_cast<T>(shared_from_this()));
+    }
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class TypeRegistry;
+    SceneObject* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool started_ = false;
+    unsigned long long creationSeq_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+std::shared_ptr<SceneObject> SceneObject::detach() {
+    if (!parent_) return shared_from_this();
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    std::shared_ptr<SceneObject> self = *it;
+    siblings.erase(it);
+    parent_ = nullptr;
+    return self;
+}
+
+void SceneObject::setParent(SceneObject& newParent) {
+    auto self = detach();
+    parent_ = &newParent;
+    newParent.children_.push_back(std::move(self));
+}
+
+void SceneObject::moveLast() {
+    if (!parent_) return;
+    SceneObject* p = parent_;
+    auto self = detach();
+    parent_ = p;
+    p->children_.push_back(std::move(self));
+}
+
+SceneObject* SceneObject::child(const std::string& path) const {
+    const SceneObject* current = this;
+    size_t start = 0;
+    while (current && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const SceneObject* next = nullptr;
+        for (auto& c : current->children_)
+            if (c->name_ == part) {
+                next = c.get();
+                break;
+            }
+        current = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+std::string SceneObject::path() const {
+    if (!parent_ || !parent_->parent_) return name_;
+    return parent_->path() + "/" + name_;
+}
+
+std::string SceneObject::owningTemplate() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->sourceName_.empty()) return o->sourceName_;
+    return "";
+}
+
+void SceneObject::addComponent(std::shared_ptr<Component> component) {
+    component->object_ = this;
+    components_.push_back(std::move(component));
+}
+
+}  // namespace engine

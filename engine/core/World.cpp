@@ -1,0 +1,267 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/content/ResourceIndex.h"
+#include "engine/content/TemplateCache.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/services/Log.h"
+#include "engine/services/Tweens.h"
+#include "engine/services/ads/Ads.h"
+#include "engine/ui/HitTest.h"
+
+namespace engine {
+
+namespace {
+
+void collectPreOrder(SceneObject& object, bool activeOnly, std::vector<std::shared_ptr<SceneObject>>& out) {
+    if (activeOnly && !object.activeSelf()) return;
+    out.push_back(object.shared_from_this());
+    for (auto& child : object.children()) collectPreOrder(*child, activeOnly, out);
+}
+
+}  // namespace
+
+World::World(const TypeRegistry& types, const ResourceIndex& resources, Services services)
+    : types_(types),
+      resources_(resources),
+      services_(services),
+      templates_(std::make_unique<TemplateCache>(types, resources)),
+      tweens_(std::make_unique<Tweens>()) {
+    sceneRoot_ = makeRoot("scene");
+    keptRoot_ = makeRoot("kept");
+    overlayRoot_ = makeRoot("overlay");
+}
+
+World::~World() {
+    for (auto* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()}) {
+        auto children = root->children();
+        for (auto& child : children) destroyNow(*child);
+    }
+}
+
+std::shared_ptr<SceneObject> World::makeRoot(const std::string& name) {
+    auto root = std::make_shared<SceneObject>(*this, name);
+    root->setSize({kCanvasWidth, kCanvasHeight});
+    return root;
+}
+
+// --- tree -----------------------------------------------------------------------
+
+Ref<SceneObject> World::createObject(const std::string& name, SceneObject& parent) {
+    auto object = std::make_shared<SceneObject>(*this, name);
+    object->setParent(parent);
+    return object->ref();
+}
+
+void World::registerCreated(Component& component) {
+    component.creationSeq_ = ++creationSeq_;
+    pendingStarts_.push_back(component.weak_from_this());
+}
+
+std::shared_ptr<Component> World::addComponent(SceneObject& object, const std::string& typeName) {
+    auto component = types_.create(typeName);
+    if (!component) {
+        log().error("unknown component type: " + typeName);
+        return nullptr;
+    }
+    object.addComponent(component);
+    registerCreated(*component);
+    component->onCreate();
+    return component;
+}
+
+Ref<SceneObject> World::instantiate(const std::string& resource, SceneObject& parent) {
+    return templates_->instantiate(*this, resource, parent);
+}
+
+Ref<SceneObject> World::find(const std::string& name) const {
+    std::vector<std::shared_ptr<SceneObject>> all;
+    collectPreOrder(*sceneRoot_, true, all);
+    collectPreOrder(*keptRoot_, true, all);
+    for (auto& o : all)
+        if (o->name() == name && o != sceneRoot_ && o != keptRoot_) return o->ref();
+    return {};
+}
+
+Ref<SceneObject> World::findAny(const std::string& name) const {
+    std::vector<std::shared_ptr<SceneObject>> all;
+    collectPreOrder(*sceneRoot_, false, all);
+    collectPreOrder(*keptRoot_, false, all);
+    collectPreOrder(*overlayRoot_, false, all);
+    for (auto& o : all)
+        if (o->name() == name && o->parent()) return o->ref();
+    return {};
+}
+
+std::vector<Ref<SceneObject>> World::findWithTag(const std::string& tag) const {
+    std::vector<std::shared_ptr<SceneObject>> all;
+    collectPreOrder(*sceneRoot_, true, all);
+    collectPreOrder(*keptRoot_, true, all);
+    std::vector<Ref<SceneObject>> out;
+    for (auto& o : all)
+        if (o->tag() == tag) out.push_back(o->ref());
+    return out;
+}
+
+void World::destroy(const Ref<SceneObject>& object) {
+    if (SceneObject* o = object.get()) destroy(*o);
+}
+
+void World::destroy(SceneObject& object) {
+    if (object.destroyPending_ || !object.parent_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.push_back(object.weak_from_this());
+}
+
+void World::destroyNow(SceneObject& object) {
+    std::vector<std::shared_ptr<SceneObject>> subtree;
+    collectPreOrder(object, false, subtree);
+    for (auto& o : subtree) o->destroyPending_ = true;
+    for (auto& o : subtree) {
+        auto components = o->components();
+        for (auto& c : components) c->onDestroy();
+    }
+    auto keepAlive = object.detach();
+}
+
+void World::flushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& weak : queue)
+            if (auto o = weak.lock(); o && o->parent()) destroyNow(*o);
+    }
+}
+
+void World::keepAcrossLoads(SceneObject& object) {
+    if (object.parent() != keptRoot_.get()) object.setParent(*keptRoot_);
+}
+
+// --- top-level scenes -------------------------------------------------------------
+
+bool World::requestScene(const std::string& name) {
+    if (!resources_.has("scenes/" + name)) {
+        log().error("top-level scene not found: " + name);
+        return false;
+    }
+    requestedScene_ = name;
+    return true;
+}
+
+bool World::loadScene(const std::string& name) {
+    if (!requestScene(name)) return false;
+    switchScene();
+    return true;
+}
+
+void World::switchScene() {
+    if (requestedScene_.empty()) return;
+    std::string name = std::move(requestedScene_);
+    requestedScene_.clear();
+    auto children = sceneRoot_->children();
+    for (auto& child : children) destroyNow(*child);
+    taps_.clear();
+    sceneName_ = name;
+    ++sceneSwitches_;
+    instantiate("scenes/" + name, *sceneRoot_);
+}
+
+// --- frames -------------------------------------------------------------------------
+
+void World::queueTap(float x, float y) { taps_.emplace_back(x, y); }
+
+void World::runPendingStarts() {
+    for (;;) {
+        std::vector<std::shared_ptr<Component>> ready;
+        for (auto& weak : pendingStarts_) {
+            auto c = weak.lock();
+            if (c && !c->started_ && !c->destroying() && c->object().activeInHierarchy()) ready.push_back(c);
+        }
+        if (ready.empty()) break;
+        std::stable_sort(ready.begin(), ready.end(), [](auto& a, auto& b) {
+            int oa = a->type_ ? a->type_->executionOrder : 0, ob = b->type_ ? b->type_->executionOrder : 0;
+            return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
+        });
+        for (auto& c : ready) {
+            if (c->started_ || c->destroying() || !c->object().activeInHierarchy()) continue;
+            c->started_ = true;
+            c->onStart();
+        }
+        std::erase_if(pendingStarts_, [](auto& weak) {
+            auto c = weak.lock();
+            return !c || c->started_;
+        });
+    }
+}
+
+namespace {
+std::vector<std::shared_ptr<Component>> activeStartedComponents(const World& world) {
+    std::vector<std::shared_ptr<Component>> out;
+    world.forEachActive([&](SceneObject& o) {
+        for (auto& c : o.components())
+            if (c->started()) out.push_back(c);
+    });
+    return out;
+}
+}  // namespace
+
+void World::step(double dt) {
+    ++frames_;
+    now_ += dt;
+
+    auto taps = std::move(taps_);
+    taps_.clear();
+    for (auto [x, y] : taps)
+        if (Hit hit = hitTest(*this, x, y); hit.control) hit.control->tap(hit.u, hit.v);
+
+    runPendingStarts();
+
+    for (auto& c : activeStartedComponents(*this))
+        if (!c->destroying() && c->object().activeInHierarchy()) c->onUpdate(dt);
+
+    tweens_->update(dt);
+    if (services_.ads) services_.ads->update(*this, now_);
+    scheduler_.runDue(now_);
+
+    for (auto& c : activeStartedComponents(*this))
+        if (!c->destroying() && c->object().activeInHierarchy()) c->onGui();
+
+    flushDestroyed();
+    switchScene();
+}
+
+void World::advance(double seconds, double frame) {
+    // Whole frames; a remainder shorter than a frame becomes one short frame,
+    // so that advance(2.0) lands exactly on 2 s.
+    double target = now_ + seconds;
+    while (now_ + frame < target - 1e-9) step(frame);
+    if (target - now_ > 1e-9) step(target - now_);
+}
+
+void World::forEachActive(const std::function<void(SceneObject&)>& visit) const {
+    std::vector<std::shared_ptr<SceneObject>> all;
+    for (auto* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
+        for (auto& child : root->children()) collectPreOrder(*child, true, all);
+    for (auto& o : all) visit(*o);
+}
+
+bool World::call(Component& component, const std::string& operation, const Arg& arg) {
+    const OperationInfo* op = component.type() ? component.type()->operation(operation) : nullptr;
+    if (!op) {
+        log().error("no operation " + operation + " on " + component.typeName());
+        return false;
+    }
+    Arg actual = arg;
+    if (op->arg == ArgKind::Float && std::holds_alternative<int>(arg)) actual = float(std::get<int>(arg));
+    if (argKindOf(actual) != op->arg) {
+        log().error(component.typeName() + "." + operation + " takes " + argKindName(op->arg) + ", not " +
+                    argKindName(argKindOf(actual)));
+        return false;
+    }
+    op->call(component, actual);
+    return true;
+}
+
+}  // namespace engine

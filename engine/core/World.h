@@ -1,0 +1,145 @@
+// The world: the scene tree, the virtual clock, the frame loop, top-level
+// scene switching and the services every component reaches.
+//
+// One frame (step): taps -> pending starts -> update -> tweens -> due timers
+// and routines (and the ad network) -> GUI pass -> deferred destruction ->
+// top-level scene switch. The display list is built from the tree after the
+// frame. See README.md.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/Values.h"
+
+namespace engine {
+
+class Log;
+class Preferences;
+class Audio;
+class AdNetwork;
+class Platform;
+class TypeRegistry;
+class ResourceIndex;
+class TemplateCache;
+class Tweens;
+
+struct Services {
+    Log* log = nullptr;
+    Preferences* prefs = nullptr;
+    Audio* audio = nullptr;
+    AdNetwork* ads = nullptr;  // optional
+    Platform* platform = nullptr;
+};
+
+class World {
+public:
+    World(const TypeRegistry& types, const ResourceIndex& resources, Services services);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Log& log() const { return *services_.log; }
+    Preferences& prefs() const { return *services_.prefs; }
+    Audio& audio() const { return *services_.audio; }
+    AdNetwork* ads() const { return services_.ads; }
+    Platform& platform() const { return *services_.platform; }
+    const TypeRegistry& types() const { return types_; }
+    const ResourceIndex& resources() const { return resources_; }
+    TemplateCache& templates() const { return *templates_; }
+
+    // --- tree --------------------------------------------------------------
+    // The current top-level scene; objects kept across loads; engine overlays
+    // (advertisement panels) drawn above everything.
+    SceneObject& sceneRoot() const { return *sceneRoot_; }
+    SceneObject& keptRoot() const { return *keptRoot_; }
+    SceneObject& overlayRoot() const { return *overlayRoot_; }
+
+    Ref<SceneObject> createObject(const std::string& name, SceneObject& parent);
+    // Adds a component of a registered type to an existing object and runs its
+    // creation hook at once.
+    std::shared_ptr<Component> addComponent(SceneObject& object, const std::string& typeName);
+    template <class T>
+    Ref<T> addComponent(SceneObject& object, const std::string& typeName) {
+        return Ref<T>(std::dynamic_pointer_cast<T>(addComponent(object, typeName)));
+    }
+    // Instantiates the template at `resource` under `parent` with local
+    // position 0 and scale 1; empty when the resource is not found.
+    Ref<SceneObject> instantiate(const std::string& resource, SceneObject& parent);
+
+    // Active objects of the loaded scenes, by name (first in tree order).
+    Ref<SceneObject> find(const std::string& name) const;
+    // Any object by name, active or not (content references, debugging).
+    Ref<SceneObject> findAny(const std::string& name) const;
+    std::vector<Ref<SceneObject>> findWithTag(const std::string& tag) const;
+    // Deferred: takes effect at the frame's destruction point.
+    void destroy(const Ref<SceneObject>& object);
+    void destroy(SceneObject& object);
+    void keepAcrossLoads(SceneObject& object);
+
+    // --- top-level scenes ----------------------------------------------------
+    // Requests a switch at the end of the frame; many requests in one frame
+    // give one switch (the last name wins). Returns false for unknown names.
+    bool requestScene(const std::string& name);
+    // Loads a top-level scene at once (start of the program, tests).
+    bool loadScene(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneSwitches() const { return sceneSwitches_; }
+
+    // --- time and frames ---------------------------------------------------------
+    double now() const { return now_; }
+    void step(double dt);
+    // Steps frames of `frame` seconds until `seconds` have passed.
+    void advance(double seconds, double frame = 1.0 / 60.0);
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() const { return *tweens_; }
+    unsigned long long frameCount() const { return frames_; }
+
+    // --- input -------------------------------------------------------------------
+    // Taps are queued and reach the topmost button under the point at the start
+    // of the next frame.
+    void queueTap(float x, float y);
+
+    // Calls a registered operation by name; false (and a logged error) when the
+    // operation is unknown or the argument is of the wrong kind.
+    bool call(Component& component, const std::string& operation, const Arg& arg = {});
+
+    // Chooses the Japanese text of bilingual labels; the game sets it.
+    std::function<bool()> preferJapanese;
+
+    // Everything active in the hierarchy, in drawing order.
+    void forEachActive(const std::function<void(SceneObject&)>& visit) const;
+
+private:
+    friend class Component;
+    friend class TemplateCache;
+    void registerCreated(Component& component);
+    void runPendingStarts();
+    void flushDestroyed();
+    void destroyNow(SceneObject& object);
+    void switchScene();
+    std::shared_ptr<SceneObject> makeRoot(const std::string& name);
+
+    const TypeRegistry& types_;
+    const ResourceIndex& resources_;
+    Services services_;
+    std::unique_ptr<TemplateCache> templates_;
+    std::unique_ptr<Tweens> tweens_;
+    std::shared_ptr<SceneObject> sceneRoot_, keptRoot_, overlayRoot_;
+    Scheduler scheduler_;
+    std::vector<std::weak_ptr<Component>> pendingStarts_;
+    std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
+    std::vector<std::pair<float, float>> taps_;
+    std::string sceneName_, requestedScene_;
+    int sceneSwitches_ = 0;
+    double now_ = 0;
+    unsigned long long frames_ = 0;
+    unsigned long long creationSeq_ = 0;
+};
+
+}  // namespace engine

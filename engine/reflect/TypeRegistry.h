@@ -1,0 +1,49 @@
+// The set of component types content may use. Each test builds its own
+// registry with only the types it needs; the game fills one with all of its
+// types through its registration function.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+
+class TypeRegistry {
+public:
+    TypeRegistry();  // registers the engine's own UI and audio components
+
+    // Registers C under `name`; C provides static void describe(TypeBuilder<C>&).
+    template <class C>
+    TypeRegistry& add(const std::string& name) {
+        auto info = std::make_unique<TypeInfo>();
+        info->name = name;
+        info->cppType = typeid(C);
+        info->factory = []() -> std::shared_ptr<Component> { return std::make_shared<C>(); };
+        TypeBuilder<C> builder(*info);
+        C::describe(builder);
+        insert(std::move(info));
+        return *this;
+    }
+
+    const TypeInfo* find(const std::string& name) const;
+    const TypeInfo* find(std::type_index cppType) const;
+    // Creates a component of the named type; null when the name is unknown.
+    std::shared_ptr<Component> create(const std::string& name) const;
+    template <class C>
+    std::shared_ptr<C> create() const {
+        const TypeInfo* info = find(typeid(C));
+        return info ? std::static_pointer_cast<C>(create(info->name)) : nullptr;
+    }
+    const std::map<std::string, std::unique_ptr<TypeInfo>>& types() const { return byName_; }
+
+private:
+    void insert(std::unique_ptr<TypeInfo> info);
+    std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
+    std::map<std::type_index, const TypeInfo*> byCppType_;
+};
+
+}  // namespace engine

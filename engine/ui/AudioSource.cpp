@@ -1,0 +1,35 @@
+#include "engine/ui/AudioSource.h"
+
+#include "engine/core/World.h"
+#include "engine/services/audio/Audio.h"
+
+namespace engine {
+
+namespace {
+int nextSourceId = 0;
+}
+
+void AudioSource::onCreate() { id_ = ++nextSourceId; }
+
+void AudioSource::onStart() {
+    if (playOnStart_) play();
+}
+
+void AudioSource::play() {
+    world().audio().play(id_, clip_, loop_, volume_);
+    playing_ = true;
+}
+
+void AudioSource::stop() {
+    world().audio().stop(id_);
+    playing_ = false;
+}
+
+void AudioSource::playOneShot(const std::string& clip) { world().audio().playOneShot(id_, clip, volume_); }
+
+void AudioSource::setVolume(float volume) {
+    volume_ = volume;
+    world().audio().setVolume(id_, volume);
+}
+
+}  // namespace engine

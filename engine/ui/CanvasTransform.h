@@ -1,0 +1,19 @@
+// Where an object lands on the canvas: each object's rectangle sits at its
+// position in the parent's space and is scaled about its own centre, and
+// children live in that scaled space.
+#pragma once
+#include "engine/core/Geometry.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+struct CanvasTransform {
+    float ox = 0, oy = 0, sx = 1, sy = 1;
+    RectF apply(RectF local) const { return {ox + local.x * sx, oy + local.y * sy, local.w * sx, local.h * sy}; }
+};
+
+CanvasTransform canvasTransformOf(const SceneObject& object);
+// The object's own rectangle on the canvas.
+RectF canvasRect(const SceneObject& object);
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// Tap routing: the topmost active control under a canvas point receives the
+// tap; a blocking panel above it stops the tap. Tapping by name goes through
+// the same test, so a hidden or covered control cannot be tapped.
+#pragma once
+#include <optional>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class World;
+class Component;
+class SceneObject;
+
+struct Hit {
+    Component* control = nullptr;
+    float u = 0, v = 0;  // position inside the control's rectangle, 0..1
+};
+
+Hit hitTest(const World& world, float x, float y);
+// A canvas point at which a tap reaches `object`'s control, if there is one.
+std::optional<Vec2> tapPointFor(const World& world, const SceneObject& object);
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/ui/Label.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+std::string Label::shownText() const {
+    if (textEn_.empty()) return text_;
+    bool japanese = world().preferJapanese ? world().preferJapanese() : true;
+    return japanese ? text_ : textEn_;
+}
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+#include "frontends/cli/Session.h"
