@@ -2,4 +2,16 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
-void registerGameTypes(engine::TypeRegistry& registry) { (void)registry; }
+void registerGameTypes(engine::TypeRegistry& registry) {
+    registerStateTypes(registry);
+    registerSoundTypes(registry);
+    registerNavigationTypes(registry);
+    registerTimedEventTypes(registry);
+    registerInventoryTypes(registry);
+    registerMessageTypes(registry);
+    registerAreaTypesI(registry);
+    registerAreaTypesII(registry);
+    registerHintTypes(registry);
+    registerAdTypes(registry);
+    registerScreenTypes(registry);
+}

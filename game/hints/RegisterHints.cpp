@@ -1,0 +1,4 @@
+#include "engine/reflect/TypeRegistry.h"
+#include "game/GameTypes.h"
+
+void registerHintTypes(engine::TypeRegistry& registry) { (void)registry; }

@@ -1,0 +1,4 @@
+#include "engine/reflect/TypeRegistry.h"
+#include "game/GameTypes.h"
+
+void registerSoundTypes(engine::TypeRegistry& registry) { (void)registry; }
