@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Config.h"
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/TemplateCache.h"
 #include "engine/reflect/TypeInfo.h"
@@ -45,6 +46,15 @@ std::shared_ptr<SceneObject> World::makeRoot(const std::string& name) {
     auto root = std::make_shared<SceneObject>(*this, name);
     root->setSize({kCanvasWidth, kCanvasHeight});
     return root;
+}
+
+const Config& World::config() const {
+    if (!config_) {
+        std::string error;
+        config_ = std::make_unique<Config>(Config::fromResources(resources_, error));
+        if (!error.empty()) log().error(error);
+    }
+    return *config_;
 }
 
 // --- tree -----------------------------------------------------------------------

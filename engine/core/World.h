@@ -28,6 +28,7 @@ class TypeRegistry;
 class ResourceIndex;
 class TemplateCache;
 class Tweens;
+class Config;
 
 struct Services {
     Log* log = nullptr;
@@ -52,6 +53,8 @@ public:
     const TypeRegistry& types() const { return types_; }
     const ResourceIndex& resources() const { return resources_; }
     TemplateCache& templates() const { return *templates_; }
+    // The content's configuration (resource "config"), read once.
+    const Config& config() const;
 
     // --- tree --------------------------------------------------------------
     // The current top-level scene; objects kept across loads; engine overlays
@@ -130,6 +133,7 @@ private:
     Services services_;
     std::unique_ptr<TemplateCache> templates_;
     std::unique_ptr<Tweens> tweens_;
+    mutable std::unique_ptr<Config> config_;
     std::shared_ptr<SceneObject> sceneRoot_, keptRoot_, overlayRoot_;
     Scheduler scheduler_;
     std::vector<std::weak_ptr<Component>> pendingStarts_;
