@@ -43,4 +43,15 @@ public:
     static engine::Ref<Item> find(engine::World& world);
 
     static void describe(engine::TypeBuilder<Item>& t);
+
+private:
+    void pickUp(int itemNumber, bool announce);
+    bool validNumber(int itemNumber) const;
+    // The first slot whose positions entry is itemNumber (-1: the first free one), or -1.
+    int slotHolding(int itemNumber) const;
+    static int slotIndex(const std::string& slotName);
+    void showSlot(size_t slot, bool shown);
+    void setIcon(size_t slot, const std::string& picture);
+    void setFrame(const engine::Ref<engine::SceneObject>& slot, const engine::Sprite& frame);
+    void slotError(const std::string& problem) const;
 };

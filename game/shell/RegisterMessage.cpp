@@ -1,4 +1,6 @@
+// Registers the message popup.
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/shell/Message.h"
 
-void registerMessageTypes(engine::TypeRegistry& registry) { (void)registry; }
+void registerMessageTypes(engine::TypeRegistry& registry) { registry.add<Message>("Message"); }
