@@ -1,0 +1,44 @@
+// Shared set-up rows, selection test and pickup of the later area scripts.
+#include "game/areas/SetupRules.h"
+
+#include "engine/core/World.h"
+#include "engine/services/Log.h"
+#include "game/inventory/Item.h"
+#include "game/state/Global.h"
+
+namespace areas {
+
+void showWhen(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+void offerWhen(engine::Component& script, const engine::Ref<engine::SceneObject>& object, bool offered,
+               int itemNumber) {
+    if (!object) return;
+    object->setActive(offered);
+    if (offered && isFound(itemNumber)) script.destroy(object);
+}
+
+bool isUsed(int itemNumber) { return Global::itemStatus(itemNumber) == "used"; }
+
+bool isFound(int itemNumber) { return !Global::itemStatus(itemNumber).empty(); }
+
+engine::Ref<Item> findItemBar(engine::Component& script) {
+    engine::Ref<Item> item = Item::find(script.world());
+    if (!item)
+        script.world().log().error("content error: " + script.typeName() +
+                                   " needs the inventory bar, an object named \"Item\" with an Item (object " +
+                                   script.object().path() + ")");
+    return item;
+}
+
+bool isSelected(const engine::Ref<Item>& item, int itemNumber) { return item && item->selected == itemNumber; }
+
+bool pickUp(const engine::Ref<Item>& item, int itemNumber) {
+    if (!item) return false;
+    const bool taken = item->hasFreeSlot();
+    item->OnGet(itemNumber);
+    return taken;
+}
+
+}  // namespace areas
