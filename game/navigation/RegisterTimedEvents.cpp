@@ -1,4 +1,5 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/navigation/Jump.h"
 
-void registerTimedEventTypes(engine::TypeRegistry& registry) { (void)registry; }
+void registerTimedEventTypes(engine::TypeRegistry& registry) { registry.add<Jump>("Jump"); }
