@@ -1,0 +1,91 @@
+// The file-backed preferences store of the native front ends.
+//
+// Values live in memory (PrefTable); save() copies them at once and hands the
+// copy to a background writer, so the frame never waits for the disk. A save
+// writes "<path>.tmp" (header with length and checksum, flushed), moves the
+// current file to "<path>.prev", renames the new file over "<path>" and syncs
+// the folder: a save cut off at any point leaves the old or the new values
+// loadable, never a mix and never nothing.
+//
+// Loading takes the newest valid copy. A damaged copy is logged and kept aside
+// as "<path>.damaged-<n>" for inspection; it is never taken for "no saved
+// game" while the previous copy is good. A failed save is logged and leaves
+// the last good copy in place; the next save writes the whole file again.
+//
+// Log lines from the writer thread reach the engine log on the calling
+// thread: at the next save(), waitUntilSaved() or at destruction. The log
+// must outlive the store.
+#pragma once
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/services/prefs/BackgroundWriter.h"
+#include "engine/services/prefs/FileSystem.h"
+#include "engine/services/prefs/PrefTable.h"
+#include "engine/services/prefs/PrefsFile.h"
+#include "engine/services/prefs/Preferences.h"
+
+namespace engine {
+
+class Log;
+
+enum class SaveMode { Background, Synchronous };
+
+class FilePreferences : public Preferences {
+public:
+    // Loads `path` (or its previous copy) at once. The file system defaults to
+    // the real disk.
+    FilePreferences(std::string path, Log& log, SaveMode mode = SaveMode::Background,
+                    FileSystem* files = nullptr);
+    // Writes the last requested snapshot before returning.
+    ~FilePreferences() override;
+
+    void setString(const std::string& key, const std::string& value) override { table_.set(key, value); }
+    void setInt(const std::string& key, int value) override { table_.set(key, value); }
+    std::string getString(const std::string& key, const std::string& fallback = "") const override {
+        return table_.getString(key, fallback);
+    }
+    int getInt(const std::string& key, int fallback = 0) const override { return table_.getInt(key, fallback); }
+    bool hasKey(const std::string& key) const override { return table_.find(key) != nullptr; }
+    void save() override;
+    PrefEntries entries() const override { return table_.entries(); }
+
+    // Blocks until the newest save() so far has been written; true when it is
+    // on disk, false when that write failed.
+    bool waitUntilSaved();
+    // Generation numbers count save() calls; the saved one is the newest on disk.
+    unsigned long long requestedGeneration() const { return writer_.submittedGeneration(); }
+    unsigned long long savedGeneration() const { return writer_.savedGeneration(); }
+
+    const std::string& path() const { return path_; }
+
+private:
+    void load();
+    // Moves a damaged copy out of the way, under the first free ".damaged-<n>".
+    void keepAside(const std::string& file, const std::string& reason);
+    // Runs on the writer thread.
+    bool write(const PrefEntries& snapshot);
+    void report(bool error, const std::string& text);
+    void deliverReports();
+
+    std::string path_, prevPath_, tmpPath_;
+    Log& log_;
+    FileSystem& files_;
+    PrefTable table_;
+    // Whether "<path>" holds a good copy that a save should rotate to ".prev".
+    // Touched by the loader, then only by write jobs, which never overlap.
+    bool liveIsGood_ = false;
+
+    struct Report {
+        bool error;
+        std::string text;
+    };
+    std::mutex reportsMutex_;
+    std::vector<Report> reports_;
+
+    // Declared last: its thread is joined before the members it uses go away.
+    BackgroundWriter writer_;
+};
+
+}  // namespace engine
