@@ -1,6 +1,7 @@
 #include "engine/ui/RegisterUi.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/services/ads/AdPanel.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Blocker.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@ void registerUiTypes(TypeRegistry& registry) {
     registry.add<Slider>("Slider");
     registry.add<Blocker>("Blocker");
     registry.add<AudioSource>("AudioSource");
+    registry.add<AdPanel>("AdPanel");
 }
 
 }  // namespace engine

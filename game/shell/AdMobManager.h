@@ -36,4 +36,11 @@ public:
     void DestroyInterstitial();
 
     static void describe(engine::TypeBuilder<AdMobManager>& t);
+
+private:
+    void InterstitialAd_OnAdClosed();
+    // "SIMULATOR" and the four test devices, empty ones included.
+    engine::AdRequest testDeviceRequest() const;
+    // Destroys the banner in `slot`, if any, and loads a new one there.
+    void replaceBanner(std::shared_ptr<engine::BannerView>& slot, engine::BannerSize size);
 };

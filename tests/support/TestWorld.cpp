@@ -13,6 +13,8 @@ TestWorld& TestWorld::addFixtures(const std::string& folder) {
 
 bool TestWorld::tap(const std::string& name, double frame) {
     auto object = world->find(name);
+    // Engine overlays (advertisement panels) are outside the loaded scenes.
+    if (!object) object = world->findAny(name);
     if (!object) return false;
     auto point = engine::tapPointFor(*world, *object);
     if (!point) return false;

@@ -1,0 +1,95 @@
+#include "engine/services/ads/AdPanel.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Blocker.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kAdaptiveBannerHeight = 110;
+constexpr float kMediumRectangleWidth = 300;
+constexpr float kMediumRectangleHeight = 250;
+
+Ref<SceneObject> makeObject(World& world, SceneObject& parent, const std::string& name, RectF rect) {
+    Ref<SceneObject> o = world.createObject(name, parent);
+    o->setPosition({rect.x, rect.y, 0});
+    o->setSize({rect.w, rect.h});
+    return o;
+}
+
+void addPicture(World& world, SceneObject& o, Color color) {
+    if (auto p = world.addComponent<Picture>(o, "Picture")) p->color_ = color;
+}
+
+Ref<Label> addLabel(World& world, SceneObject& o, const std::string& text, float size, Color color) {
+    Ref<Label> l = world.addComponent<Label>(o, "Label");
+    if (l) {
+        l->text_ = text;
+        l->size_ = size;
+        l->color_ = color;
+    }
+    return l;
+}
+
+const Color kWhite{1, 1, 1, 1};
+const Color kMarkerColor{1.0f, 0.85f, 0.2f, 1};
+
+}  // namespace
+
+void AdPanel::setStatus(const std::string& japanese, const std::string& english) {
+    if (!status_) return;
+    status_->text_ = japanese;
+    status_->textEn_ = english;
+}
+
+void AdPanel::describe(TypeBuilder<AdPanel>& t) { t.op("close", &AdPanel::close); }
+
+Ref<AdPanel> buildFullScreenAdPanel(World& world) {
+    Ref<SceneObject> root = makeObject(world, world.overlayRoot(), "AdPanel", {0, 0, kCanvasWidth, kCanvasHeight});
+    addPicture(world, *root, {0.08f, 0.08f, 0.12f, 0.96f});
+    world.addComponent(*root, "Blocker");
+    Ref<AdPanel> panel = world.addComponent<AdPanel>(*root, "AdPanel");
+
+    Ref<SceneObject> marker = makeObject(world, *root, "AdMarker", {40, 500, 640, 80});
+    addLabel(world, *marker, kAdMarker, 44, kMarkerColor);
+    Ref<SceneObject> status = makeObject(world, *root, "AdStatus", {40, 620, 640, 60});
+    if (panel) panel->status_ = addLabel(world, *status, "", 32, kWhite);
+
+    Ref<SceneObject> close = makeObject(world, *root, "AdClose", {560, 40, 120, 80});
+    addPicture(world, *close, {0.85f, 0.85f, 0.88f, 1});
+    if (auto p = close->getComponent<Picture>()) {
+        p->caption_ = "閉じる";
+        p->captionEn_ = "Close";
+    }
+    if (auto b = world.addComponent<Button>(*close, "Button")) {
+        b->onTap_.typeName = "AdPanel";
+        b->onTap_.operation = "close";
+        b->onTap_.target = root;
+        b->onTap_.targetSet = true;
+    }
+    return panel;
+}
+
+RectF bannerRect(BannerSize size, AdPosition position) {
+    float w = size == BannerSize::MediumRectangle ? kMediumRectangleWidth : kCanvasWidth;
+    float h = size == BannerSize::MediumRectangle ? kMediumRectangleHeight : kAdaptiveBannerHeight;
+    float y = position == AdPosition::Bottom ? kCanvasHeight - h : 0;
+    return {(kCanvasWidth - w) / 2, y, w, h};
+}
+
+Ref<SceneObject> buildBannerPanel(World& world, BannerSize size, AdPosition position) {
+    RectF r = bannerRect(size, position);
+    Ref<SceneObject> root = makeObject(world, world.overlayRoot(), "AdBanner", r);
+    addPicture(world, *root, {0.25f, 0.25f, 0.3f, 1});
+    // A banner takes the taps that land on it, as a real one does.
+    world.addComponent(*root, "Blocker");
+    Ref<SceneObject> marker = makeObject(world, *root, "AdMarker", {0, 0, r.w, r.h});
+    addLabel(world, *marker, kAdMarker, 28, kMarkerColor);
+    return root;
+}
+
+}  // namespace engine

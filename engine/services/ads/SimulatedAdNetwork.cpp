@@ -1,0 +1,204 @@
+#include "engine/services/ads/SimulatedAdNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/services/ads/AdPanel.h"
+#include "engine/services/platform/Platform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kEpsilon = 1e-9;
+
+// Calls a handler on a copy: a handler may replace itself, or drop the
+// handle it belongs to (a closed ad that requests the next one).
+template <class Handle, class Fn, class... Args>
+void emit(const std::weak_ptr<Handle>& handle, Fn Handle::*event, const Args&... args) {
+    std::shared_ptr<Handle> h = handle.lock();
+    if (!h) return;
+    Fn fn = (*h).*event;
+    if (fn) fn(args...);
+}
+
+bool fullScreen(AdKind kind) { return kind != AdKind::Banner; }
+
+}  // namespace
+
+void SimulatedAdNetwork::initialize(const std::string& applicationId) {
+    applicationId_ = applicationId;
+    ++initializations_;
+}
+
+std::shared_ptr<AdSlot> SimulatedAdNetwork::addSlot(AdKind kind, const std::string& adUnitId) {
+    auto slot = std::make_shared<AdSlot>();
+    slot->kind = kind;
+    slot->adUnitId = adUnitId;
+    slots_.push_back(slot);
+    return slot;
+}
+
+std::shared_ptr<RewardedAd> SimulatedAdNetwork::createRewarded(const std::string& adUnitId) {
+    auto slot = addSlot(AdKind::Rewarded, adUnitId);
+    auto handle = std::make_shared<SimulatedRewardedAd>(slot);
+    slot->rewardedHandle = handle;
+    return handle;
+}
+
+std::shared_ptr<BannerView> SimulatedAdNetwork::createBanner(const std::string& adUnitId, BannerSize size,
+                                                             AdPosition position) {
+    auto slot = addSlot(AdKind::Banner, adUnitId);
+    slot->size = size;
+    slot->position = position;
+    auto handle = std::make_shared<SimulatedBannerView>(slot);
+    slot->bannerHandle = handle;
+    return handle;
+}
+
+std::shared_ptr<InterstitialAd> SimulatedAdNetwork::createInterstitial(const std::string& adUnitId) {
+    auto slot = addSlot(AdKind::Interstitial, adUnitId);
+    auto handle = std::make_shared<SimulatedInterstitialAd>(slot);
+    slot->interstitialHandle = handle;
+    return handle;
+}
+
+void SimulatedAdNetwork::update(World& world, double now) {
+    // Handlers may create ads; those are taken up at the next update.
+    auto slots = slots_;
+    for (auto& slot : slots) advance(world, *slot, now);
+    std::erase_if(slots_, [this](const std::shared_ptr<AdSlot>& s) { return !keep(*s); });
+}
+
+bool SimulatedAdNetwork::keep(const AdSlot& slot) const {
+    if (slot.destroyed) return false;
+    if (slot.handleAlive() || slot.showing) return true;
+    // A banner dropped without destroy stays up, as with a real SDK.
+    return slot.kind == AdKind::Banner && (slot.loading || slot.panel);
+}
+
+void SimulatedAdNetwork::advance(World& world, AdSlot& slot, double now) {
+    if (slot.destroyed) {
+        removePanel(world, slot);
+        slot.showing = false;
+        slot.loaded = false;
+        return;
+    }
+    takeRequests(slot, now);
+    advanceLoad(world, slot, now);
+    if (slot.showRequested && !slot.destroyed) {
+        slot.showRequested = false;
+        startShow(world, slot, now);
+    }
+    if (slot.showing && !slot.destroyed) advanceShow(world, slot, now);
+}
+
+void SimulatedAdNetwork::takeRequests(AdSlot& slot, double now) {
+    for (const AdRequest& request : slot.requests) {
+        loads_.push_back({slot.kind, slot.adUnitId, request.testDevices, now});
+        slot.loading = true;
+        slot.loaded = false;
+        slot.loadDue = now + settings_.loadSeconds;
+    }
+    slot.requests.clear();
+}
+
+void SimulatedAdNetwork::advanceLoad(World& world, AdSlot& slot, double now) {
+    if (!slot.loading) return;
+    if (!world.platform().networkReachable()) finishLoad(world, slot, "Network error: no connection");
+    else if (now + kEpsilon < slot.loadDue) return;
+    else if (settings_.failLoad) finishLoad(world, slot, "Internal error");
+    else if (!settings_.fill) finishLoad(world, slot, "No fill");
+    else finishLoad(world, slot, "");
+}
+
+void SimulatedAdNetwork::finishLoad(World& world, AdSlot& slot, const std::string& error) {
+    slot.loading = false;
+    slot.loaded = error.empty();
+    if (slot.kind == AdKind::Banner) {
+        // A failed banner is simply absent; a reloaded one keeps its place.
+        if (slot.loaded && !slot.panel) slot.panel = buildBannerPanel(world, slot.size, slot.position);
+        return;
+    }
+    if (slot.kind != AdKind::Rewarded) return;
+    if (slot.loaded) emit(slot.rewardedHandle, &RewardedAd::onLoaded);
+    else emit(slot.rewardedHandle, &RewardedAd::onFailedToLoad, error);
+}
+
+void SimulatedAdNetwork::startShow(World& world, AdSlot& slot, double now) {
+    std::string failure;
+    if (showingFullScreen()) failure = "Another ad is showing";
+    else if (!slot.loaded) failure = "The ad is not loaded";
+    else if (slot.kind == AdKind::Rewarded && settings_.failShow) {
+        failure = "Internal error";
+        slot.loaded = false;  // a failed show uses the ad up, as with the real SDK
+    }
+    if (!failure.empty()) {
+        if (slot.kind == AdKind::Rewarded) emit(slot.rewardedHandle, &RewardedAd::onFailedToShow, failure);
+        return;
+    }
+    slot.loaded = false;
+    slot.showing = true;
+    slot.shownAt = now;
+    slot.rewardEarned = false;
+    slot.fullScreen = buildFullScreenAdPanel(world);
+    if (slot.fullScreen) slot.panel = slot.fullScreen->object().ref();
+    shows_.push_back({slot.kind, slot.adUnitId, now});
+    if (slot.kind == AdKind::Rewarded) emit(slot.rewardedHandle, &RewardedAd::onOpening);
+}
+
+void SimulatedAdNetwork::advanceShow(World& world, AdSlot& slot, double now) {
+    double remaining = settings_.adSeconds - (now - slot.shownAt);
+    bool rewarded = slot.kind == AdKind::Rewarded;
+    if (remaining > kEpsilon) {
+        int seconds = int(std::ceil(remaining - kEpsilon));
+        if (slot.fullScreen)
+            slot.fullScreen->setStatus("残り " + std::to_string(seconds) + " 秒",
+                                       std::to_string(seconds) + " s left");
+    } else {
+        if (slot.fullScreen) {
+            if (rewarded) slot.fullScreen->setStatus("報酬を獲得しました", "Reward earned");
+            else slot.fullScreen->setStatus("広告は終わりました", "The ad has finished");
+        }
+        if (rewarded && !slot.rewardEarned) {
+            slot.rewardEarned = true;
+            emit(slot.rewardedHandle, &RewardedAd::onUserEarnedReward, settings_.rewardType, settings_.rewardAmount);
+        }
+    }
+    if (slot.destroyed || !slot.showing) return;
+    if (slot.fullScreen && !slot.fullScreen->closeRequested()) return;
+    removePanel(world, slot);
+    slot.showing = false;
+    if (rewarded) emit(slot.rewardedHandle, &RewardedAd::onClosed);
+    else emit(slot.interstitialHandle, &InterstitialAd::onClosed);
+}
+
+void SimulatedAdNetwork::removePanel(World& world, AdSlot& slot) {
+    world.destroy(slot.panel);
+    slot.panel.reset();
+    slot.fullScreen.reset();
+}
+
+size_t SimulatedAdNetwork::loadCount(AdKind kind) const {
+    return size_t(std::count_if(loads_.begin(), loads_.end(), [kind](const AdLoadRecord& r) { return r.kind == kind; }));
+}
+
+size_t SimulatedAdNetwork::showCount(AdKind kind) const {
+    return size_t(std::count_if(shows_.begin(), shows_.end(), [kind](const AdShowRecord& r) { return r.kind == kind; }));
+}
+
+std::vector<LiveBanner> SimulatedAdNetwork::liveBanners() const {
+    std::vector<LiveBanner> out;
+    for (auto& slot : slots_)
+        if (slot->kind == AdKind::Banner && !slot->destroyed && slot->panel)
+            out.push_back({slot->adUnitId, slot->size, slot->position, slot->panel});
+    return out;
+}
+
+bool SimulatedAdNetwork::showingFullScreen() const {
+    return std::any_of(slots_.begin(), slots_.end(),
+                       [](const std::shared_ptr<AdSlot>& s) { return fullScreen(s->kind) && s->showing; });
+}
+
+}  // namespace engine
