@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Plays the game in this terminal (the text front end, `escape play`),
+# building it first when needed. Arguments go to `escape play`.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+scripts/setup.sh >/dev/null
+mkdir -p "$BUILD_DIR"
+log="$BUILD_DIR/play-build.log"
+if ! { configure && build --target escape; } >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "Building the game failed; the full output is in $log" >&2
+    exit 1
+fi
+exec "$BUILD_DIR/frontends/cli/escape" play "$@"

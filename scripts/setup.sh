@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and playing need, only
+# those that are missing. As root it runs apt-get itself; otherwise it prints
+# the command to run and fails.
+set -euo pipefail
+
+PACKAGES=(
+    build-essential cmake pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+    libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk
+    emscripten graphviz tmux xvfb
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+    if ! dpkg -s "$package" 2>/dev/null | grep -q '^Status: install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "All required packages are installed."
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y "${missing[@]}"
+else
+    echo "These packages are missing: ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "    sudo apt-get install ${missing[*]}" >&2
+    exit 1
+fi

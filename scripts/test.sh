@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The whole check of the project, as CI runs it: install what is missing,
+# build with warnings as errors, run every test, then the em++ portability
+# check of the core. Each step is named; add new ones at the end with
+#     step "What it checks" command args...
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+step "Install missing packages" scripts/setup.sh
+step "Configure ($BUILD_DIR, $BUILD_TYPE)" configure
+step "Build" build
+step "Unit and end-to-end tests" ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
+step "Core compiles with em++" scripts/check-wasm.sh
+
+echo
+echo "All checks passed."
