@@ -1,9 +1,11 @@
-// The escape command: play, run, validate, explore, map, bench.
+// The escape command: play, run, validate.
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include "frontends/cli/Cli.h"
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::cout << "escape: nothing to play yet\n";
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return cli::runMain(args, std::cin, std::cout, std::cerr);
 }

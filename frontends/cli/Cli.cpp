@@ -1,0 +1,156 @@
+// Parses the command line and runs play, run or validate.
+#include "frontends/cli/Cli.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "frontends/cli/ScriptRunner.h"
+#include "frontends/cli/Session.h"
+#include "frontends/cli/TextPlay.h"
+#include "frontends/cli/Validate.h"
+
+namespace cli {
+
+namespace {
+
+const char* const kUsage =
+    "usage: escape [options] COMMAND\n"
+    "commands:\n"
+    "  play          play in the terminal (also with a screen reader)\n"
+    "  run SCRIPT    run a script of taps, waits and expectations (a file, or - for standard input)\n"
+    "  validate      check the content pack\n"
+    "options:\n"
+    "  --content DIR  use the content pack in DIR instead of the built-in one\n"
+    "  --save FILE    keep the saved game in FILE (play defaults to the user's data folder,\n"
+    "                 run to a store in memory)\n"
+    "  --no-save      keep the saved game in memory only\n"
+    "  --lang ja|en   the system language the game sees\n"
+    "  --scene NAME   start in this top-level scene instead of splash\n"
+    "  --log          echo the engine log to standard error\n";
+
+struct Options {
+    SessionOptions session;
+    bool saveGiven = false, noSave = false, echoLog = false;
+    std::vector<std::string> words;  // the command and its arguments
+};
+
+bool parse(const std::vector<std::string>& args, Options& o, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        if (a == "--content") {
+            if (!value(o.session.contentDir)) return false;
+        } else if (a == "--save") {
+            if (!value(o.session.savePath)) return false;
+            o.saveGiven = true;
+        } else if (a == "--no-save") {
+            o.noSave = true;
+        } else if (a == "--lang") {
+            if (!value(o.session.language)) return false;
+            if (o.session.language != "ja" && o.session.language != "en") {
+                error = "--lang takes ja or en";
+                return false;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.session.firstScene)) return false;
+        } else if (a == "--log") {
+            o.echoLog = true;
+        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+            error = "unknown option " + a;
+            return false;
+        } else {
+            o.words.push_back(a);
+        }
+    }
+    if (o.words.empty()) error = "no command given";
+    return error.empty();
+}
+
+int openAndBoot(Session& session, const Options& o, std::ostream& err) {
+    std::string error;
+    if (!session.open(o.session, error)) {
+        err << "escape: " << error << "\n";
+        return 1;
+    }
+    if (!session.boot(o.session.firstScene)) {
+        err << "escape: cannot start the top-level scene \"" << o.session.firstScene << "\"\n";
+        return 1;
+    }
+    return 0;
+}
+
+int play(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (!o.saveGiven && !o.noSave) o.session.savePath = defaultSavePath();
+    Session session;
+    if (int status = openAndBoot(session, o, err)) return status;
+    return playText(session, in, out);
+}
+
+int run(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (o.words.size() != 2) {
+        err << "escape: run takes one SCRIPT\n" << kUsage;
+        return 2;
+    }
+    const std::string& name = o.words[1];
+    std::ifstream file;
+    if (name != "-") {
+        file.open(name);
+        if (!file) {
+            err << "escape: cannot read the script " << name << "\n";
+            return 2;
+        }
+    }
+    Session session;
+    if (int status = openAndBoot(session, o, err)) return status;
+    int status = runScript(session, name == "-" ? in : file, name == "-" ? "stdin" : name, out, err);
+    session.flush();
+    return status;
+}
+
+int validate(Options& o, std::ostream& out, std::ostream& err) {
+    o.session.savePath.clear();
+    Session session;
+    std::string error;
+    if (!session.open(o.session, error)) {
+        err << "escape: " << error << "\n";
+        return 1;
+    }
+    auto problems = validateContent(session.resources(), session.types());
+    for (auto& p : problems) out << p << "\n";
+    if (problems.empty()) out << "validate: ok\n";
+    else out << "validate: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << "\n";
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options o;
+    std::string error;
+    if (!parse(args, o, error)) {
+        err << "escape: " << error << "\n" << kUsage;
+        return 2;
+    }
+    if (o.noSave) o.session.savePath.clear();
+    if (o.echoLog) o.session.logEcho = &err;
+    o.session.out = &out;
+    const std::string& command = o.words[0];
+    if (command == "play") return play(o, in, out, err);
+    if (command == "run") return run(o, in, out, err);
+    if (command == "validate") return validate(o, out, err);
+    if (command == "help") {
+        out << kUsage;
+        return 0;
+    }
+    err << "escape: unknown command \"" << command << "\"\n" << kUsage;
+    return 2;
+}
+
+}  // namespace cli

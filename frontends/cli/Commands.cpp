@@ -1,0 +1,56 @@
+// Splitting command lines and dispatching them to the command tables.
+#include "frontends/cli/Commands.h"
+
+#include <sstream>
+
+namespace cli {
+
+std::string CommandLine::rest(size_t from) const { return from < starts.size() ? text.substr(starts[from]) : ""; }
+
+CommandLine splitCommand(const std::string& line) {
+    CommandLine out;
+    out.text = line;
+    while (!out.text.empty() && (out.text.back() == ' ' || out.text.back() == '\t' || out.text.back() == '\r'))
+        out.text.pop_back();
+    for (size_t i = 0; i < out.text.size();) {
+        if (out.text[i] == ' ' || out.text[i] == '\t') {
+            ++i;
+            continue;
+        }
+        size_t end = out.text.find_first_of(" \t", i);
+        if (end == std::string::npos) end = out.text.size();
+        out.starts.push_back(i);
+        out.words.push_back(out.text.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+std::string unquote(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
+bool runCommand(Session& session, const CommandLine& line, std::ostream& out, std::string& failure) {
+    if (line.words.empty()) return true;
+    for (const auto* table : {&scriptCommands(), &debugCommands()})
+        for (const Command& c : *table) {
+            if (line.words[0] != c.name) continue;
+            if (line.words.size() < c.minWords) {
+                failure = std::string("usage: ") + c.usage;
+                return false;
+            }
+            return c.run(session, line, out, failure);
+        }
+    failure = "unknown command \"" + line.words[0] + "\"";
+    return false;
+}
+
+std::string commandUsage() {
+    std::ostringstream out;
+    for (const auto* table : {&scriptCommands(), &debugCommands()})
+        for (const Command& c : *table) out << "  " << c.usage << "\n";
+    return out.str();
+}
+
+}  // namespace cli

@@ -1,0 +1,121 @@
+// Commands for authors and testers that reach past the player's fingers:
+// jump to a game scene, hand over an item, call any operation, dump the
+// saved game.
+#include <cstdlib>
+#include <ostream>
+#include <variant>
+
+#include "engine/core/World.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/services/prefs/Preferences.h"
+#include "frontends/cli/Commands.h"
+#include "frontends/cli/Session.h"
+
+namespace cli {
+
+namespace {
+
+engine::Component* componentOf(const engine::SceneObject& object, const std::string& typeName) {
+    for (auto& c : object.components())
+        if (c->typeName() == typeName) return c.get();
+    return nullptr;
+}
+
+// Calls Type.Op on the object of that name and runs a frame, so that the
+// deferred destruction and the starts it caused take effect.
+bool callOn(Session& s, const std::string& objectName, const std::string& typeName, const std::string& op,
+            const engine::Arg& arg, std::string& failure) {
+    engine::Ref<engine::SceneObject> object = s.world().findAny(objectName);
+    if (!object) {
+        failure = "expected an object named " + objectName + ", got none";
+        return false;
+    }
+    engine::Component* component = componentOf(*object, typeName);
+    if (!component) {
+        failure = "expected a " + typeName + " on " + objectName + ", got none";
+        return false;
+    }
+    if (!s.world().call(*component, op, arg)) {
+        failure = "cannot call " + typeName + "." + op + " (see the log)";
+        return false;
+    }
+    s.frame();
+    return true;
+}
+
+// The argument as the operation takes it.
+bool parseArg(Session& s, engine::ArgKind kind, const std::string& text, engine::Arg& out, std::string& failure) {
+    char* end = nullptr;
+    switch (kind) {
+        case engine::ArgKind::None:
+            if (text.empty()) return true;
+            failure = "expected no argument, got \"" + text + "\"";
+            return false;
+        case engine::ArgKind::Int: {
+            long v = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end) break;
+            out = int(v);
+            return true;
+        }
+        case engine::ArgKind::Float: {
+            float v = std::strtof(text.c_str(), &end);
+            if (text.empty() || *end) break;
+            out = v;
+            return true;
+        }
+        case engine::ArgKind::Text: out = unquote(text); return true;
+        case engine::ArgKind::Object:
+            if (auto object = s.world().findAny(text)) {
+                out = object;
+                return true;
+            }
+            failure = "expected an object named " + text + ", got none";
+            return false;
+    }
+    failure = std::string("expected ") + engine::argKindName(kind) + ", got \"" + text + "\"";
+    return false;
+}
+
+}  // namespace
+
+const std::vector<Command>& debugCommands() {
+    static const std::vector<Command> table = {
+        {"goto", "goto SCENE          show a game scene (Move.OnMove)", 2,
+         [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
+             return callOn(s, "Move", "Move", "OnMove", l.words[1], failure);
+         }},
+        {"give", "give N              pick up item N (Item.OnGet)", 2,
+         [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
+             engine::Arg n;
+             return parseArg(s, engine::ArgKind::Int, l.words[1], n, failure) &&
+                    callOn(s, "Item", "Item", "OnGet", n, failure);
+         }},
+        {"call", "call OBJECT TYPE.OP [ARG]  call an operation (int, number, text or object name)", 3,
+         [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
+             const std::string& call = l.words[2];
+             size_t dot = call.find('.');
+             const engine::TypeInfo* type = dot == std::string::npos ? nullptr : s.types().find(call.substr(0, dot));
+             const engine::OperationInfo* op = type ? type->operation(call.substr(dot + 1)) : nullptr;
+             if (!op) {
+                 failure = "expected a registered Type.Operation, got \"" + call + "\"";
+                 return false;
+             }
+             engine::Arg arg;
+             return parseArg(s, op->arg, l.rest(3), arg, failure) &&
+                    callOn(s, l.words[1], type->name, op->name, arg, failure);
+         }},
+        {"dump", "dump                the saved game, key=value in the store's order", 1,
+         [](Session& s, const CommandLine&, std::ostream& out, std::string&) {
+             for (auto& [key, value] : s.prefs().entries()) {
+                 out << key << "=";
+                 if (std::holds_alternative<int>(value)) out << std::get<int>(value);
+                 else out << std::get<std::string>(value);
+                 out << "\n";
+             }
+             return true;
+         }},
+    };
+    return table;
+}
+
+}  // namespace cli

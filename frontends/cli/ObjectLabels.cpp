@@ -1,0 +1,64 @@
+// Labels of objects by language: button captions, picture captions (also
+// those of picture resources) and label texts.
+#include "frontends/cli/ObjectLabels.h"
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/PictureLibrary.h"
+
+namespace cli {
+
+bool showsJapanese(const engine::World& world) { return world.preferJapanese ? world.preferJapanese() : true; }
+
+ObjectLabels::ObjectLabels(const engine::World& world, engine::PictureLibrary& pictures)
+    : pictures_(pictures), japanese_(showsJapanese(world)) {}
+
+std::string ObjectLabels::pick(const std::string& japanese, const std::string& english) const {
+    return japanese_ || english.empty() ? japanese : english;
+}
+
+std::string ObjectLabels::caption(const engine::Picture& picture) const {
+    std::string own = pick(picture.caption_, picture.captionEn_);
+    if (!own.empty() || picture.sprite().empty()) return own;
+    const engine::PictureDef* def = pictures_.find(picture.sprite().resource);
+    return def ? pick(def->caption, def->captionEn) : "";
+}
+
+std::string ObjectLabels::shownWords(const engine::SceneObject& object) const {
+    std::vector<std::string> words;
+    auto add = [&](std::string w) {
+        for (auto& ch : w)
+            if (ch == '\n') ch = ' ';
+        for (auto& seen : words)
+            if (seen == w) return;
+        if (!w.empty()) words.push_back(w);
+    };
+    std::function<void(const engine::SceneObject&)> visit = [&](const engine::SceneObject& o) {
+        if (!o.activeSelf()) return;
+        for (auto& c : o.components()) {
+            if (auto* p = dynamic_cast<const engine::Picture*>(c.get())) add(caption(*p));
+            if (auto* l = dynamic_cast<const engine::Label*>(c.get())) add(l->shownText());
+        }
+        for (auto& child : o.children()) visit(*child);
+    };
+    visit(object);
+    std::string out;
+    for (auto& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+std::string ObjectLabels::label(const engine::SceneObject& object) const {
+    if (auto button = object.getComponent<engine::Button>()) {
+        std::string own = pick(button->caption_, button->captionEn_);
+        if (!own.empty()) return own;
+    }
+    std::string words = shownWords(object);
+    return words.empty() ? object.name() : words;
+}
+
+}  // namespace cli

@@ -1,0 +1,24 @@
+// Which game scenes a player can get to: from a game scene's template, the
+// scenes its bindings lead to (navigation commands bound directly, area
+// script operations that run a command, Move.OnMove with a scene name) and
+// the timed events that move on by themselves.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+struct Template;
+class TemplateCache;
+}  // namespace engine
+
+namespace cli {
+
+// Game scenes the template can move to, each once.
+std::vector<std::string> sceneExits(const engine::Template& scene);
+
+// Every game scene reachable from `start`, `start` included; scenes whose
+// template is missing or broken are reached but lead nowhere.
+std::set<std::string> reachableScenes(engine::TemplateCache& templates, const std::string& start);
+
+}  // namespace cli

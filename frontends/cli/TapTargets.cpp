@@ -1,0 +1,54 @@
+// Tap targets through the hit test.
+#include "frontends/cli/TapTargets.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/ui/HitTest.h"
+
+namespace cli {
+
+namespace {
+
+bool hasControl(const engine::SceneObject& o) {
+    for (auto& c : o.components())
+        if (c->tappable()) return true;
+    return false;
+}
+
+bool named(const engine::SceneObject& o, const std::string& name) {
+    if (o.name() == name) return true;
+    std::string path = o.path();
+    return path == name || (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                            path[path.size() - name.size() - 1] == '/');
+}
+
+}  // namespace
+
+std::vector<TapTarget> tapTargets(const engine::World& world) {
+    std::vector<TapTarget> out;
+    world.forEachActive([&](engine::SceneObject& o) {
+        if (!hasControl(o)) return;
+        if (auto point = engine::tapPointFor(world, o)) out.push_back({&o, *point});
+    });
+    return out;
+}
+
+TapTarget findTapTarget(const engine::World& world, const std::string& name, std::string& problem) {
+    for (auto& t : tapTargets(world))
+        if (named(*t.object, name)) return t;
+    // Say why, from the most telling of the objects of that name.
+    bool any = false, shown = false, control = false;
+    world.forEachActive([&](engine::SceneObject& o) {
+        if (!named(o, name)) return;
+        shown = true;
+        control = control || hasControl(o);
+    });
+    any = shown || world.findAny(name);
+    if (!any) problem = "no object named " + name;
+    else if (!shown) problem = name + " is hidden";
+    else if (!control) problem = name + " takes no taps";
+    else problem = name + " is covered";
+    return {};
+}
+
+}  // namespace cli

@@ -1,0 +1,139 @@
+// The content pack's checks, one section per kind of problem.
+#include "frontends/cli/Validate.h"
+
+#include <functional>
+#include <set>
+
+#include "engine/content/Config.h"
+#include "engine/content/ResourceIndex.h"
+#include "engine/content/Template.h"
+#include "engine/content/TemplateCache.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/ui/PictureLibrary.h"
+#include "frontends/cli/Reachability.h"
+#include "game/navigation/GameScenes.h"
+
+namespace cli {
+
+namespace {
+
+const char* const kTemplateFolders[] = {"scenes/", "gameScenes/", "about/"};
+const char* const kPictureFolders[] = {"icons/", "pictures/"};
+const char* const kTopLevelScenes[] = {"splash", "title", "main", "ending"};
+const int kItems = 20;
+
+// JSON resources lose their extension; other files (images, sounds) keep it.
+bool isJsonResource(const std::string& name) { return name.find('.', name.rfind('/') + 1) == std::string::npos; }
+
+std::vector<std::string> jsonResourcesUnder(const engine::ResourceIndex& resources, const char* folder) {
+    std::vector<std::string> out;
+    for (auto& name : resources.namesUnder(folder))
+        if (isJsonResource(name)) out.push_back(name);
+    return out;
+}
+
+std::vector<std::string> requiredResources() {
+    std::vector<std::string> out;
+    for (auto* scene : kTopLevelScenes) out.push_back(std::string("scenes/") + scene);
+    for (auto& scene : gameSceneNames()) out.push_back("gameScenes/" + scene);
+    for (int i = 0; i < kItems; ++i) out.push_back("about/Item" + std::to_string(i));
+    for (int i = 0; i < kItems; ++i) out.push_back("icons/icon" + std::to_string(i));
+    out.push_back("icons/icon7a");
+    out.push_back("icons/icon8a");
+    return out;
+}
+
+void forEachNode(const engine::TemplateNode& node, const std::string& path,
+                 const std::function<void(const engine::TemplateNode&, const std::string&)>& visit) {
+    visit(node, path);
+    for (auto& child : node.children) forEachNode(child, path + "/" + child.name, visit);
+}
+
+// The "#Name" values of a field: object references and binding targets and arguments.
+std::vector<std::string> sceneReferences(const engine::FieldSpec& f) {
+    std::vector<const nlohmann::json*> values;
+    switch (f.field->kind) {
+        case engine::FieldKind::Object:
+        case engine::FieldKind::ComponentRef: values.push_back(&f.value); break;
+        case engine::FieldKind::ComponentList:
+            for (auto& e : f.value) values.push_back(&e);
+            break;
+        case engine::FieldKind::Binding:
+            if (f.value.is_object())
+                for (const char* key : {"target", "arg"})
+                    if (f.value.contains(key)) values.push_back(&f.value[key]);
+            break;
+        default: break;
+    }
+    std::vector<std::string> out;
+    for (auto* v : values)
+        if (v->is_string() && v->get<std::string>().rfind('#', 0) == 0) out.push_back(v->get<std::string>().substr(1));
+    return out;
+}
+
+struct Validator {
+    const engine::ResourceIndex& resources;
+    engine::TemplateCache templates;
+    std::vector<std::string> problems;
+
+    void parseAll() {
+        for (auto* folder : kTemplateFolders)
+            for (auto& name : jsonResourcesUnder(resources, folder)) templates.get(name, &problems);
+        engine::PictureLibrary pictures(resources);
+        for (auto* folder : kPictureFolders)
+            for (auto& name : jsonResourcesUnder(resources, folder)) {
+                std::string error;
+                if (!pictures.find(name, &error)) problems.push_back(error);
+            }
+        std::string error;
+        engine::Config::fromResources(resources, error);
+        if (!error.empty()) problems.push_back(error);
+    }
+
+    void required() {
+        for (auto& name : requiredResources())
+            if (!resources.has(name)) problems.push_back(resources.fileOf(name) + ".json: missing (the game asks for " + name + ")");
+    }
+
+    // Objects of the loaded scenes are those of the top-level scenes.
+    void sceneObjectReferences() {
+        std::set<std::string> names;
+        for (auto& scene : jsonResourcesUnder(resources, "scenes/"))
+            if (auto t = templates.get(scene))
+                forEachNode(t->root, t->root.name, [&](const engine::TemplateNode& n, const std::string&) { names.insert(n.name); });
+        for (auto* folder : kTemplateFolders)
+            for (auto& name : jsonResourcesUnder(resources, folder)) {
+                auto t = templates.get(name);
+                if (!t) continue;
+                forEachNode(t->root, t->root.name, [&](const engine::TemplateNode& n, const std::string& path) {
+                    for (auto& c : n.components)
+                        for (auto& f : c.fields)
+                            for (auto& target : sceneReferences(f))
+                                if (!names.count(target))
+                                    problems.push_back(t->file + ": " + path + ": " + c.type->name + "." + f.field->name +
+                                                       ": no object named \"" + target + "\" in any top-level scene");
+                });
+            }
+    }
+
+    void reachability() {
+        std::set<std::string> reached = reachableScenes(templates, "room1");
+        for (auto& scene : gameSceneNames())
+            if (resources.has("gameScenes/" + scene) && !reached.count(scene))
+                problems.push_back(resources.fileOf("gameScenes/" + scene) +
+                                   ": cannot be reached from room1 by any binding, navigation command or timed event");
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> validateContent(const engine::ResourceIndex& resources, const engine::TypeRegistry& types) {
+    Validator v{resources, engine::TemplateCache(types, resources), {}};
+    v.parseAll();
+    v.required();
+    v.sceneObjectReferences();
+    v.reachability();
+    return v.problems;
+}
+
+}  // namespace cli

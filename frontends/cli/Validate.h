@@ -1,0 +1,20 @@
+// Checks a whole content pack: every template and picture parses, every
+// resource the code asks for is there, every reference to an object of the
+// loaded scenes ("#Name") names one, and every game scene can be reached
+// from "room1".
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+class ResourceIndex;
+class TypeRegistry;
+}  // namespace engine
+
+namespace cli {
+
+// One line per problem, naming the file (and object and field where there
+// is one); empty when the pack is sound.
+std::vector<std::string> validateContent(const engine::ResourceIndex& resources, const engine::TypeRegistry& types);
+
+}  // namespace cli
