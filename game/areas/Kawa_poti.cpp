@@ -47,4 +47,7 @@ void Kawa_poti::OnEnterKawaPo() {
     areas::resetSwitches(*this, kSwitches);
 }
 
-void Kawa_poti::describe(engine::TypeBuilder<Kawa_poti>& t) { areas::describeSwitches(t, kSwitches); }
+void Kawa_poti::describe(engine::TypeBuilder<Kawa_poti>& t) {
+    areas::describeSwitches(t, kSwitches);
+    t.op("OnEnterKawaPo", &Kawa_poti::OnEnterKawaPo);
+}

@@ -1,6 +1,7 @@
 // Fifth region: set-up from the game state, item 11 and the seven-press lock.
 #include "game/areas/Room5.h"
 
+#include "game/areas/AreaSetup.h"
 #include "game/areas/SequenceLock.h"
 #include "game/areas/SetupRules.h"
 #include "game/inventory/Item.h"
@@ -16,12 +17,16 @@ const char* const kLockSolution = "adbcabc";
 void Room5::onCreate() {
     item = areas::findItemBar(*this);
     poa = "";
+    using namespace areas;
     const Global& g = *Global::instance;
-    if (areas::isUsed(11)) destroy(hasi5a);
-    if (g.ta3) destroy(hasi1a1);
-    if (g.po4) destroy(hasi1a3);
-    areas::offerWhen(*this, item13, g.ta3, 13);
-    areas::showWhen(hasi4a, areas::isUsed(11));
+    // Item 13 is offered only once the tower lever is pulled, until it is picked up.
+    applySetup<Room5>(*this, {
+                                 {&Room5::hasi5a, destroyedIf(isUsed(11))},
+                                 {&Room5::hasi1a1, destroyedIf(g.ta3)},
+                                 {&Room5::hasi1a3, destroyedIf(g.po4)},
+                                 {&Room5::item13, g.ta3 ? destroyedOrShown(isFound(13)) : SetupEffect::Hide},
+                                 {&Room5::hasi4a, shownOrHidden(isUsed(11))},
+                             });
 }
 
 void Room5::OnUseItem11() {

@@ -1,6 +1,7 @@
 // Sixth region: set-up from the game state, item 16, the lever and item 19.
 #include "game/areas/Room6.h"
 
+#include "game/areas/AreaSetup.h"
 #include "game/areas/SetupRules.h"
 #include "game/inventory/Item.h"
 #include "game/navigation/MoveMethod.h"
@@ -10,21 +11,19 @@
 
 void Room6::onCreate() {
     item = areas::findItemBar(*this);
+    using namespace areas;
     const Global& g = *Global::instance;
-    if (areas::isFound(16)) destroy(item16);
-    areas::showWhen(rebadown, g.ta8);
-    areas::showWhen(rebaup, !g.ta8);
-    areas::showWhen(kabehintnon, !g.ta7);
-    areas::showWhen(neo3, g.ta9);
-    if (areas::isUsed(19))
-        destroy(rebanon);
-    else
-        areas::showWhen(rebanon, true);
+    applySetup<Room6>(*this, {
+                                 {&Room6::item16, destroyedIf(isFound(16))},
+                                 {&Room6::rebadown, shownOrHidden(g.ta8)},
+                                 {&Room6::rebaup, shownOrHidden(!g.ta8)},
+                                 {&Room6::kabehintnon, shownOrHidden(!g.ta7)},
+                                 {&Room6::neo3, shownOrHidden(g.ta9)},
+                                 {&Room6::rebanon, destroyedOrShown(isUsed(19))},
+                             });
 }
 
-void Room6::OnGetItem16() {
-    if (areas::pickUp(item, 16)) destroy(item16);
-}
+void Room6::OnGetItem16() { areas::collect(*this, 16, item16); }
 
 // The lever operations do not look at ta8: the pictures set up from it tell
 // the player which way the lever stands, and either move replays its scene.

@@ -2,6 +2,7 @@
 // button and the final lever.
 #include "game/areas/Room7.h"
 
+#include "game/areas/AreaSetup.h"
 #include "game/areas/SetupRules.h"
 #include "game/inventory/Item.h"
 #include "game/navigation/MoveMethod.h"
@@ -11,13 +12,17 @@
 
 void Room7::onCreate() {
     item = areas::findItemBar(*this);
+    using namespace areas;
     const Global& g = *Global::instance;
-    if (areas::isFound(19)) destroy(item19);
-    if (areas::isUsed(19)) destroy(minirebanon);
-    areas::showWhen(kabehintnon, !g.ta7);
-    areas::showWhen(item18, areas::isUsed(18));
-    areas::showWhen(neo3, g.ta9);
-    areas::showWhen(neo4, g.ta9);
+    // The final lever's pictures stay as the template has them.
+    applySetup<Room7>(*this, {
+                                 {&Room7::item19, destroyedIf(isFound(19))},
+                                 {&Room7::minirebanon, destroyedIf(isUsed(19))},
+                                 {&Room7::kabehintnon, shownOrHidden(!g.ta7)},
+                                 {&Room7::item18, shownOrHidden(isUsed(18))},
+                                 {&Room7::neo3, shownOrHidden(g.ta9)},
+                                 {&Room7::neo4, shownOrHidden(g.ta9)},
+                             });
 }
 
 void Room7::OnUseItem16() {
@@ -40,12 +45,12 @@ void Room7::OnReba() {
         AudioManager::play(5);
         hide(rebaUp);
         show(rebaDown);
-        say("何もおこらない", "Nothing happens.");
+        areas::showMessage(*this, message, "何もおこらない", "Nothing happens.");
         return;
     }
     if (!areas::isUsed(18)) {
         AudioManager::play(5);
-        say("あいつも一緒に脱出するかな", "Let's escape with that dog!");
+        areas::showMessage(*this, message, "あいつも一緒に脱出するかな", "Let's escape with that dog!");
         return;
     }
     if (AudioManager::instance) AudioManager::instance->StopBGM2();
@@ -74,14 +79,6 @@ void Room7::OnUseItem18() {
     AudioManager::play(8);
     show(item18);
     item->OnUse(18);
-}
-
-void Room7::say(const std::string& japanese, const std::string& english) {
-    if (!message) {
-        contentError(&message, "is empty and cannot show \"" + english + "\"");
-        return;
-    }
-    message->OnView(2, japanese, english);
 }
 
 void Room7::describe(engine::TypeBuilder<Room7>& t) {

@@ -3,8 +3,6 @@
 // ta7 and the final lever that starts the ending once the wiring of the
 // fourth area is put right and item 18 is in place.
 #pragma once
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -35,7 +33,5 @@ public:
     static void describe(engine::TypeBuilder<Room7>& t);
 
 private:
-    void say(const std::string& japanese, const std::string& english);
-
     engine::Ref<Item> item;
 };

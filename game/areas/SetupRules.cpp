@@ -1,4 +1,4 @@
-// Shared set-up rows, selection test and pickup of the later area scripts.
+// Item status tests, the inventory bar, selection and pickup of the area scripts.
 #include "game/areas/SetupRules.h"
 
 #include "engine/core/World.h"
@@ -7,17 +7,6 @@
 #include "game/state/Global.h"
 
 namespace areas {
-
-void showWhen(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void offerWhen(engine::Component& script, const engine::Ref<engine::SceneObject>& object, bool offered,
-               int itemNumber) {
-    if (!object) return;
-    object->setActive(offered);
-    if (offered && isFound(itemNumber)) script.destroy(object);
-}
 
 bool isUsed(int itemNumber) { return Global::itemStatus(itemNumber) == "used"; }
 

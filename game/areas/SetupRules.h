@@ -1,6 +1,6 @@
-// Small rules shared by the area scripts of the fifth to the last region:
-// set-up rows that act only on the objects a template actually holds, the
-// selection test and a pickup that tells whether the bar took the item.
+// Small rules shared by the area scripts: item status tests, finding the
+// inventory bar, the selection test and a pickup that tells whether the bar
+// took the item.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -9,15 +9,6 @@
 class Item;
 
 namespace areas {
-
-// Shows or hides `object` when this template holds it; an absent object is
-// no content error here, since each template wires only its own objects.
-void showWhen(const engine::Ref<engine::SceneObject>& object, bool shown);
-
-// A pickup that appears only after some event: hidden before it, then shown
-// until item `itemNumber` has been found.
-void offerWhen(engine::Component& script, const engine::Ref<engine::SceneObject>& object, bool offered,
-               int itemNumber);
 
 bool isUsed(int itemNumber);
 bool isFound(int itemNumber);

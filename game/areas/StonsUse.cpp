@@ -1,6 +1,7 @@
 // The three-stone puzzle: places, lamp and button.
 #include "game/areas/StonsUse.h"
 
+#include "game/areas/AreaSetup.h"
 #include "game/areas/SetupRules.h"
 #include "game/inventory/Item.h"
 #include "game/navigation/MoveMethod.h"
@@ -13,15 +14,16 @@ const int kStones[] = {1, 2, 3};
 
 void StonsUse::onCreate() {
     item = areas::findItemBar(*this);
+    using namespace areas;
     const Global& g = *Global::instance;
-    if (g.s1) destroy(stone_l);
-    if (g.s2) destroy(stone_c);
-    if (g.s3) destroy(stone_r);
-    if (g.ta1) destroy(stonebtn);
-    if (ramp) {
-        ramp->setActive(g.ta4);
-        if (g.ta4 && g.ta1) destroy(ramp);
-    }
+    // Once the gate has opened (ta1), button and lamp have done their work.
+    applySetup<StonsUse>(*this, {
+                                    {&StonsUse::stone_l, destroyedIf(g.s1)},
+                                    {&StonsUse::stone_c, destroyedIf(g.s2)},
+                                    {&StonsUse::stone_r, destroyedIf(g.s3)},
+                                    {&StonsUse::stonebtn, destroyedIf(g.ta1)},
+                                    {&StonsUse::ramp, g.ta4 ? destroyedOrShown(g.ta1) : SetupEffect::Hide},
+                                });
 }
 
 void StonsUse::place(bool& filled, const engine::Ref<engine::SceneObject>& openPlace) {

@@ -2,6 +2,7 @@
 // item 12 and the eleven-press lock.
 #include "game/areas/Tower.h"
 
+#include "game/areas/AreaSetup.h"
 #include "game/areas/SequenceLock.h"
 #include "game/areas/SetupRules.h"
 #include "game/inventory/Item.h"
@@ -17,22 +18,22 @@ const char* const kLockSolution = "cacadacbcac";
 void Tower::onCreate() {
     item = areas::findItemBar(*this);
     poa = "";
+    using namespace areas;
     const Global& g = *Global::instance;
-    if (g.ta3) destroy(kawa1a);
-    areas::offerWhen(*this, item13, g.ta3, 13);
-    if (g.po5) destroy(tou1a);
-    if (areas::isFound(2)) destroy(item2);
-    if (areas::isFound(3)) destroy(item3);
-    areas::showWhen(ramp, g.po3);
+    // Item 13 is offered only once the lever is pulled, until it is picked up.
+    applySetup<Tower>(*this, {
+                                 {&Tower::kawa1a, destroyedIf(g.ta3)},
+                                 {&Tower::item13, g.ta3 ? destroyedOrShown(isFound(13)) : SetupEffect::Hide},
+                                 {&Tower::tou1a, destroyedIf(g.po5)},
+                                 {&Tower::item2, destroyedIf(isFound(2))},
+                                 {&Tower::item3, destroyedIf(isFound(3))},
+                                 {&Tower::ramp, shownOrHidden(g.po3)},
+                             });
 }
 
-void Tower::take(int itemNumber, const engine::Ref<engine::SceneObject>& pickup) {
-    if (areas::pickUp(Item::find(world()), itemNumber)) destroy(pickup);
-}
-
-void Tower::OnGetItem13() { take(13, item13); }
-void Tower::OnGetItem2() { take(2, item2); }
-void Tower::OnGetItem3() { take(3, item3); }
+void Tower::OnGetItem13() { areas::collect(*this, 13, item13); }
+void Tower::OnGetItem2() { areas::collect(*this, 2, item2); }
+void Tower::OnGetItem3() { areas::collect(*this, 3, item3); }
 
 void Tower::UpReba() {
     Global& g = *Global::instance;

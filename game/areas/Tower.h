@@ -35,8 +35,6 @@ public:
     static void describe(engine::TypeBuilder<Tower>& t);
 
 private:
-    void take(int itemNumber, const engine::Ref<engine::SceneObject>& pickup);
-
     std::string poa;
     std::string pob;
     engine::Ref<Item> item;
