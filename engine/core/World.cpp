@@ -184,6 +184,12 @@ void World::queueTap(float x, float y) { taps_.emplace_back(x, y); }
 
 void World::runPendingStarts() {
     for (;;) {
+        // Pruned before the check below: components destroyed before their
+        // first frame would otherwise pile up while nothing else starts.
+        std::erase_if(pendingStarts_, [](auto& weak) {
+            auto c = weak.lock();
+            return !c || c->started_;
+        });
         std::vector<std::shared_ptr<Component>> ready;
         for (auto& weak : pendingStarts_) {
             auto c = weak.lock();
@@ -199,10 +205,6 @@ void World::runPendingStarts() {
             c->started_ = true;
             c->onStart();
         }
-        std::erase_if(pendingStarts_, [](auto& weak) {
-            auto c = weak.lock();
-            return !c || c->started_;
-        });
     }
 }
 
