@@ -1,11 +1,18 @@
 # Shared settings and helpers of the project scripts; sourced, not run.
-#   ESCAPE_BUILD_DIR   build folder (default: build)
+#   ESCAPE_BUILD_DIR   build folder, relative to the repository root (default: build)
 #   ESCAPE_BUILD_TYPE  CMake build type (default: Debug)
 #   ESCAPE_JOBS        parallel jobs (default: nproc)
 
+# The scripts work from the repository root; CALLER_DIR is where they were
+# started, for arguments that name files.
+CALLER_DIR="$PWD"
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 BUILD_DIR="${ESCAPE_BUILD_DIR:-build}"
+case "$BUILD_DIR" in
+    /*) ;;
+    *) BUILD_DIR="$ROOT/$BUILD_DIR" ;;
+esac
 BUILD_TYPE="${ESCAPE_BUILD_TYPE:-Debug}"
 JOBS="${ESCAPE_JOBS:-$(nproc)}"
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-scripts/setup.sh >/dev/null
+scripts/setup.sh
 mkdir -p "$BUILD_DIR"
 log="$BUILD_DIR/play-build.log"
 if ! { configure && build --target escape; } >"$log" 2>&1; then
@@ -12,4 +12,5 @@ if ! { configure && build --target escape; } >"$log" 2>&1; then
     echo "Building the game failed; the full output is in $log" >&2
     exit 1
 fi
+cd "$CALLER_DIR"
 exec "$BUILD_DIR/frontends/cli/escape" play "$@"
