@@ -1,4 +1,6 @@
+// Registers the sound component.
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/shell/AudioManager.h"
 
-void registerSoundTypes(engine::TypeRegistry& registry) { (void)registry; }
+void registerSoundTypes(engine::TypeRegistry& registry) { registry.add<AudioManager>("AudioManager"); }

@@ -1,0 +1,98 @@
+// MoveMethod: runs the navigation commands of Commands.cpp. Each command
+// tests the game state, applies its effects and then moves; the moves run
+// to the end even though the first one replaces this very game scene,
+// because destruction waits until the running operation has returned.
+#include "game/navigation/MoveMethod.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/services/Log.h"
+#include "game/inventory/Item.h"
+#include "game/navigation/Commands.h"
+#include "game/navigation/Move.h"
+#include "game/shell/AudioManager.h"
+#include "game/state/Global.h"
+
+namespace {
+
+bool holds(const CommandTest& test, const Global& global) {
+    switch (test.kind) {
+        case CommandTest::From: return global.presentScene == test.scene;
+        case CommandTest::ItemUsed: return Global::itemStatus(test.item) == "used";
+        case CommandTest::ItemNotUsed: return Global::itemStatus(test.item) != "used";
+        case CommandTest::ItemNotFound: return Global::itemStatus(test.item).empty();
+        case CommandTest::FlagSet: return global.*test.flag;
+        case CommandTest::FlagNotSet: return !(global.*test.flag);
+        case CommandTest::ModoriIs: return global.modori == test.scene;
+    }
+    return false;
+}
+
+void apply(const CommandEffect& effect, Global& global) {
+    AudioManager* audio = AudioManager::instance.get();
+    switch (effect.kind) {
+        case CommandEffect::Sound: AudioManager::play(effect.sound); break;
+        case CommandEffect::PlayBgm: if (audio) audio->PlayBGM(); break;
+        case CommandEffect::PlayBgm2: if (audio) audio->PlayBGM2(); break;
+        case CommandEffect::StopBgm: if (audio) audio->StopBGM(); break;
+        case CommandEffect::StopBgm2: if (audio) audio->StopBGM2(); break;
+        case CommandEffect::SetFlag: global.*effect.flag = true; break;
+        case CommandEffect::ClearFlag: global.*effect.flag = false; break;
+        case CommandEffect::SetModori: global.modori = effect.scene; break;
+    }
+}
+
+template <class T>
+engine::Ref<T> componentOf(engine::World& world, const std::string& objectName) {
+    engine::Ref<engine::SceneObject> object = world.find(objectName);
+    return object ? object->getComponent<T>() : engine::Ref<T>();
+}
+
+}  // namespace
+
+void MoveMethod::onCreate() {
+    move = componentOf<Move>(world(), "Move");
+    item = componentOf<Item>(world(), "Item");
+}
+
+void MoveMethod::runCommand(const std::string& command) {
+    engine::Log& log = world().log();
+    const NavigationCommand* found = findCommand(command);
+    if (!found) {
+        log.error("MoveMethod: there is no navigation command " + command);
+        return;
+    }
+    Global* global = Global::instance.get();
+    if (!global) {
+        log.error("MoveMethod." + command + ": there is no Global to test and record the game state");
+        return;
+    }
+    auto rule = std::find_if(found->rules.begin(), found->rules.end(), [&](const CommandRule& r) {
+        return std::all_of(r.tests.begin(), r.tests.end(), [&](const CommandTest& t) { return holds(t, *global); });
+    });
+    if (rule == found->rules.end()) return;
+    for (const CommandEffect& effect : rule->effects) apply(effect, *global);
+    if (rule->moves.empty()) return;
+    if (!move) {
+        log.error("content error: MoveMethod." + command + " needs the Move component of an object named \"Move\" (object " +
+                  object().path() + ", in " + object().owningTemplate() + ")");
+        return;
+    }
+    for (const std::string& scene : rule->moves) move->OnMove(scene);
+}
+
+void MoveMethod::run(engine::Component& component, const std::string& command) {
+    if (engine::Ref<MoveMethod> method = component.object().getComponent<MoveMethod>()) {
+        method->runCommand(command);
+        return;
+    }
+    component.world().log().error("content error: " + component.typeName() + " runs " + command +
+                                  ", but its object has no MoveMethod (object " + component.object().path() +
+                                  ", in " + component.object().owningTemplate() + ")");
+}
+
+void MoveMethod::describe(engine::TypeBuilder<MoveMethod>& t) {
+    for (const std::string& name : commandNames())
+        t.op(name, std::function<void(MoveMethod&)>([name](MoveMethod& m) { m.runCommand(name); }));
+}
