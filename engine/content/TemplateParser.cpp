@@ -40,32 +40,35 @@ public:
     bool node(const json& j, const std::string& path, TemplateNode& out) {
         if (!j.is_object()) return fail(path, "", "an object must be a JSON object");
         bool ok = true;
+        // The name comes first, so that a problem with any other key names
+        // this object rather than its parent.
+        if (j.contains("name")) {
+            if (!j["name"].is_string()) ok = fail(path, "name", "expected a text");
+            else out.name = j["name"].get<std::string>();
+        }
+        std::string here = path.empty() ? (out.name.empty() ? "(root)" : out.name) : path + "/" + out.name;
         for (auto& [key, v] : j.items()) {
-            if (key == "name") {
-                if (!v.is_string()) ok = fail(path, "name", "expected a text");
-                else out.name = v.get<std::string>();
-            } else if (key == "tag") {
-                if (!v.is_string()) ok = fail(path, "tag", "expected a text");
+            // The lists are read below, once the object itself is known.
+            if (key == "name" || key == "components" || key == "children" || key == "comment") continue;
+            if (key == "tag") {
+                if (!v.is_string()) ok = fail(here, "tag", "expected a text");
                 else out.tag = v.get<std::string>();
             } else if (key == "active") {
-                if (!v.is_boolean()) ok = fail(path, "active", "expected true or false");
+                if (!v.is_boolean()) ok = fail(here, "active", "expected true or false");
                 else out.active = v.get<bool>();
             } else if (key == "rect") {
-                if (!numbers(v, 4)) ok = fail(path, "rect", "expected [x, y, width, height]");
+                if (!numbers(v, 4)) ok = fail(here, "rect", "expected [x, y, width, height]");
                 else {
                     out.rect = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
                     out.hasRect = true;
                 }
             } else if (key == "scale") {
-                if (!numbers(v, 2) && !numbers(v, 3)) ok = fail(path, "scale", "expected [sx, sy] or [sx, sy, sz]");
+                if (!numbers(v, 2) && !numbers(v, 3)) ok = fail(here, "scale", "expected [sx, sy] or [sx, sy, sz]");
                 else out.scale = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 1.0f};
-            } else if (key == "components" || key == "children") {
-                // handled below, once the name is known
-            } else if (key != "comment") {
-                ok = fail(path, key, "unknown object key");
+            } else {
+                ok = fail(here, key, "unknown object key");
             }
         }
-        std::string here = path.empty() ? (out.name.empty() ? "(root)" : out.name) : path + "/" + out.name;
         if (out.name.empty() && !path.empty()) ok = fail(here, "name", "every object needs a name");
         if (j.contains("components")) {
             const json& list = j["components"];

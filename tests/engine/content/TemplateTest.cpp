@@ -1,0 +1,104 @@
+// Templates: what the loader refuses (with the file, object and field in the
+// message) and what an instance's references point at.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/TemplateCache.h"
+#include "engine/ui/Label.h"
+#include "tests/support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+struct Holder : Component {
+    Ref<SceneObject> bulb, self;
+    Ref<Label> label;
+    int count = 0;
+    void Take(int n) { count += n; }
+    void Clear() { count = 0; }
+    static void describe(TypeBuilder<Holder>& t) {
+        t.field("bulb", &Holder::bulb);
+        t.field("self", &Holder::self);
+        t.field("label", &Holder::label);
+        t.field("count", &Holder::count);
+        t.op("Take", &Holder::Take);
+        t.op("Clear", &Holder::Clear);
+    }
+};
+
+struct Refusal {
+    const char* components;  // of the object "door" under the root "room"
+    const char* message;
+};
+
+class Templates : public ::testing::Test {
+protected:
+    void SetUp() override { tw.types.add<Holder>("Holder"); }
+    testing_support::TestWorld tw;
+};
+
+TEST_F(Templates, RefusesUnknownNamesAndWrongKindsNamingFileObjectAndField) {
+    const Refusal cases[] = {
+        {R"([{"type": "Button", "colour": "#ff0000"}])", "scenes/room.json: room/door: Button.colour: unknown field"},
+        {R"([{"type": "Lamp"}])", "scenes/room.json: room/door: Lamp: unknown component type"},
+        {R"([{"type": "Holder"}, {"type": "Button", "onTap": "Holder.Open"}])",
+         "scenes/room.json: room/door: Button.onTap: binding names unknown operation Holder.Open"},
+        {R"([{"type": "Holder"}, {"type": "Button", "onTap": {"call": "Holder.Take", "arg": "three"}}])",
+         "scenes/room.json: room/door: Button.onTap: Holder.Take takes an integer"},
+        {R"([{"type": "Holder"}, {"type": "Button", "onTap": "Holder.Take"}])",
+         "scenes/room.json: room/door: Button.onTap: Holder.Take takes an integer"},
+        {R"([{"type": "Holder"}, {"type": "Slider", "onChanged": "Holder.Take"}])",
+         "scenes/room.json: room/door: Slider.onChanged: Holder.Take takes an integer, but this control passes a number"},
+        {R"([{"type": "Holder"}, {"type": "Button", "onTap": {"call": "Holder.Clear", "arg": 1}}])",
+         "scenes/room.json: room/door: Button.onTap: Holder.Clear takes no argument"},
+        {R"([{"type": "Holder", "count": 1.5}])", "scenes/room.json: room/door: Holder.count: expected an integer"},
+        {R"([{"type": "Holder", "bulb": "lamp/bulb"}])",
+         "scenes/room.json: room/door: Holder.bulb: no object at path \"lamp/bulb\" in this template"},
+        {R"([{"type": "Button", "onTap": "Holder.Clear"}])",
+         "scenes/room.json: room/door: Button.onTap: no Holder on this object or above it; give a \"target\""},
+        {R"([{"type": "Picture", "sprite": "pictures/none"}])",
+         "scenes/room.json: room/door: Picture.sprite: picture \"pictures/none\" not found"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.components);
+        TemplateCache cache(tw.types, tw.resources);
+        tw.resources.add("scenes/room.json", std::string(R"({"name": "room", "children": [{"name": "door", "components": )") +
+                                                 c.components + "}]}");
+        std::vector<std::string> errors;
+        EXPECT_EQ(cache.get("scenes/room", &errors), nullptr);
+        EXPECT_EQ(errors, std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(Templates, ABrokenTemplateInstantiatesNothingAndLogsItsProblem) {
+    // A problem of a child names the child, not its parent.
+    tw.add("gameScenes/broken.json", R"({"name": "broken", "children": [{"name": "x", "active": "yes"}]})");
+    tw.add("gameScenes/garbled.json", R"({"name": "garbled", )");
+    tw.make();
+    EXPECT_FALSE(tw->instantiate("gameScenes/broken", tw->sceneRoot()));
+    EXPECT_FALSE(tw->instantiate("gameScenes/garbled", tw->sceneRoot()));
+    EXPECT_FALSE(tw->instantiate("gameScenes/absent", tw->sceneRoot()));
+    EXPECT_TRUE(tw->sceneRoot().children().empty());
+    EXPECT_TRUE(tw.log.contains("gameScenes/broken.json: broken/x: active: expected true or false"));
+    EXPECT_TRUE(tw.log.contains("gameScenes/garbled.json: not valid JSON"));
+}
+
+TEST_F(Templates, ReferencesInsideATemplatePointIntoEachNewInstance) {
+    tw.addFixtures("cli/templates");
+    tw.make();
+    auto first = tw->instantiate("lamp", tw->sceneRoot());
+    auto second = tw->instantiate("lamp", tw->sceneRoot());
+    ASSERT_TRUE(first && second);
+    for (auto& instance : {first, second}) {
+        Holder& h = *instance->getComponent<Holder>();
+        EXPECT_EQ(h.self.get(), instance.get());
+        EXPECT_EQ(h.bulb.get(), instance->child("bulb"));
+        EXPECT_EQ(&h.label->object(), instance->child("bulb/text"));
+    }
+    EXPECT_NE(first->getComponent<Holder>()->bulb, second->getComponent<Holder>()->bulb);
+}
+
+}  // namespace

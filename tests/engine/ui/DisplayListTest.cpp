@@ -1,0 +1,56 @@
+// The display list: what the active tree shows, in drawing order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/DisplayList.h"
+#include "engine/ui/PictureLibrary.h"
+#include "tests/support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> drawnObjects(const World& world, PictureLibrary& pictures) {
+    std::vector<std::string> out;
+    for (auto& c : buildDisplayList(world, pictures, approximateTextWidth).commands)
+        if (out.empty() || out.back() != c.object) out.push_back(c.object);
+    return out;
+}
+
+TEST(DisplayList, FollowsSiblingOrderAndMoveLast) {
+    testing_support::TestWorld tw;
+    tw.add("scenes/stack.json", R"({"name": "stack", "children": [
+        {"name": "back", "components": [{"type": "Picture"}],
+         "children": [{"name": "badge", "rect": [0, 0, 10, 10], "components": [{"type": "Picture"}]}]},
+        {"name": "middle", "components": [{"type": "Picture"}]},
+        {"name": "hidden", "active": false, "components": [{"type": "Picture"}]},
+        {"name": "front", "components": [{"type": "Label", "text": "front"}]}]})");
+    tw.make();
+    tw->loadScene("stack");
+    PictureLibrary pictures(tw.resources);
+    EXPECT_EQ(drawnObjects(*tw, pictures),
+              (std::vector<std::string>{"stack/back", "stack/back/badge", "stack/middle", "stack/front"}));
+
+    tw->findAny("back")->moveLast();
+    EXPECT_EQ(drawnObjects(*tw, pictures),
+              (std::vector<std::string>{"stack/middle", "stack/front", "stack/back", "stack/back/badge"}));
+}
+
+TEST(DisplayList, APictureResourceGivesColourShapeAndCaption) {
+    testing_support::TestWorld tw;
+    tw.addFixtures("cli");
+    tw.add("scenes/one.json", R"({"name": "one", "children": [
+        {"name": "logo", "rect": [0, 0, 400, 400], "components": [{"type": "Picture", "sprite": "pictures/logo"}]}]})");
+    tw.make();
+    tw->loadScene("one");
+    PictureLibrary pictures(tw.resources);
+    auto list = buildDisplayList(*tw, pictures, approximateTextWidth);
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].shape, "circle");
+    EXPECT_EQ(list.commands[0].color, (Color{1, 0.8f, 0, 1}));
+    EXPECT_EQ(list.commands[1].text, "脱出");
+}
+
+}  // namespace

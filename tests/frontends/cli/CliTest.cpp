@@ -1,0 +1,88 @@
+// The escape command end to end on the fixture pack: scripts, their
+// failures, and the text play mode.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontends/cli/Cli.h"
+
+namespace {
+
+const std::string kPack = std::string(ESCAPE_FIXTURES) + "/cli";
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome escape(std::vector<std::string> args, const std::string& input = "") {
+    std::vector<std::string> all = {"--content", kPack, "--no-save", "--lang", "en"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    int status = cli::runMain(all, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliRun, TheWalkthroughOfTheFixturePackPasses) {
+    Outcome o = escape({"run", kPack + "/walkthrough.run"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+}
+
+TEST(CliRun, TheFirstFailingLineStopsTheScriptWithItsNumber) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"expect toplevel splash\n# a comment\n\nexpect toplevel room\nexpect toplevel nowhere\n",
+         "stdin:4: expected top-level scene room, got splash\n"},
+        {"tap start\nwait 1\ntap door\n", "stdin:3: expected door to be tappable, got: door is covered\n"},
+        {"tap hello\n", "stdin:1: expected hello to be tappable, got: hello takes no taps\n"},
+        {"tap start\nwait 1\nexpect visible start\n", "stdin:3: expected start visible, got absent\n"},
+        {"expect hidden logo\n", "stdin:1: expected logo hidden, got visible\n"},
+        {"expect log Welcome\n", "stdin:1: expected a log line with \"Welcome\", got an empty log\n"},
+        {"wait soon\n", "stdin:1: expected a number of seconds, got \"soon\"\n"},
+        {"jump 3\n", "stdin:1: unknown command \"jump\"\n"},
+        {"tap\n", "stdin:1: usage: tap NAME            tap an object (name or path) as a finger would\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Outcome o = escape({"run", "-"}, c.script);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, c.message);
+    }
+}
+
+TEST(CliRun, UsageErrorsExitWithTwo) {
+    EXPECT_EQ(escape({"explore"}).status, 2);
+    EXPECT_EQ(escape({"run"}).status, 2);
+    EXPECT_EQ(escape({"run", kPack + "/no-such.run"}).status, 2);
+    EXPECT_EQ(escape({"--lang", "fr", "play"}).status, 2);
+}
+
+TEST(CliPlay, ListsTheControlsAndTapsThemByNumber) {
+    Outcome o = escape({"play"}, "1\n1\n3\nq\n");
+    EXPECT_EQ(o.status, 0);
+    // Splash, then the room behind its curtain, then the curtain opened.
+    EXPECT_NE(o.out.find("scene: splash\npicture: Escape\ntext: Welcome.\n  1. Start\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("scene: room\n"), std::string::npos);
+    EXPECT_NE(o.out.find("text: The curtain is closed.\n  1. Open the curtain\n"), std::string::npos);
+    EXPECT_NE(o.out.find("text: A small room\n  1. Open the door\n"), std::string::npos);
+    EXPECT_NE(o.out.find("there is no control 3"), std::string::npos);
+}
+
+TEST(CliPlay, ShowsTheSystemLanguageAndTakesScriptCommands) {
+    std::istringstream in(":tap start\n:expect toplevel nowhere\nq\n");
+    std::ostringstream out, err;
+    int status = cli::runMain({"--content", kPack, "--no-save", "--lang", "ja", "play"}, in, out, err);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.str().find("1. はじめる"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("カーテンが閉まっている。"), std::string::npos);
+    EXPECT_NE(out.str().find("expected top-level scene nowhere, got room"), std::string::npos);
+}
+
+}  // namespace
