@@ -107,8 +107,9 @@ TEST_F(AboutCloseUp, OpeningItemThirteenIsNotKept) {
 }
 
 // Taking an item out of a close-up spends the item shown, with a free slot
-// and with a full bag alike.
-TEST_F(AboutCloseUp, ExchangeLeavesCloseUpOfNewItemAndSavesTwice) {
+// and with a full bag alike. One world per case: the singletons belong to the
+// first world alive.
+TEST(AboutExchange, LeavesCloseUpOfNewItemAndSavesTwice) {
     struct Case {
         int spent, given;
         const char* hotspot;
@@ -137,7 +138,7 @@ TEST_F(AboutCloseUp, ExchangeLeavesCloseUpOfNewItemAndSavesTwice) {
         EXPECT_EQ(w.state().positions[givenSlot], c.given);
         EXPECT_EQ(w.icon(givenSlot), "icons/icon" + std::to_string(c.given));
         EXPECT_TRUE(w.slotShown(givenSlot));
-        if (!c.fullBag) EXPECT_FALSE(w.slotShown(spentSlot));
+        EXPECT_EQ(w.slotShown(spentSlot), c.fullBag);
         EXPECT_EQ(w.closeUps(), std::vector<std::string>{"Item" + std::to_string(c.given)});
         EXPECT_EQ(w.sounds(), std::vector<int>{1});
         EXPECT_EQ(w.prefs.saveCount() - saves, 2);
