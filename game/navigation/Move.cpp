@@ -15,8 +15,14 @@ const char* const kTemplateFolder = "gameScenes/";
 // Where a new game starts; also the stage's fallback at start-up.
 const char* const kFirstScene = "room1";
 
-void logMissing(engine::World& world, const std::string& sceneName) {
+// True when the game scene has a usable template; otherwise its problems
+// (a broken file names file, object and field) and the missing line are logged.
+bool templateFor(engine::World& world, const std::string& sceneName) {
+    std::vector<std::string> problems;
+    if (world.templates().get(kTemplateFolder + sceneName, &problems)) return true;
+    for (const std::string& problem : problems) world.log().error(problem);
     world.log().error(sceneName + " : ゲームシーンのプレハブが見つかりません");
+    return false;
 }
 
 }  // namespace
@@ -27,28 +33,19 @@ void Move::onCreate() { stage = world().find("stage"); }
 // leave the player on an empty stage: start in the first scene instead.
 void Move::onStart() {
     std::string sceneName = Global::instance ? Global::instance->presentScene : kFirstScene;
-    if (!world().templates().get(kTemplateFolder + sceneName)) {
-        logMissing(world(), sceneName);
-        sceneName = kFirstScene;
-    }
+    if (!templateFor(world(), sceneName)) sceneName = kFirstScene;
     OnMove(sceneName);
 }
 
 void Move::OnMove(const std::string& sceneName) {
-    const std::string resource = kTemplateFolder + sceneName;
-    std::vector<std::string> problems;
-    if (!world().templates().get(resource, &problems)) {
-        for (const std::string& problem : problems) world().log().error(problem);
-        logMissing(world(), sceneName);
-        return;
-    }
+    if (!templateFor(world(), sceneName)) return;
     if (!stage) {
         world().log().error("content error: Move needs an active scene object named \"stage\" to show " + sceneName +
                             " (object " + object().path() + ")");
         return;
     }
     destroy(now);
-    now = world().instantiate(resource, *stage);
+    now = world().instantiate(kTemplateFolder + sceneName, *stage);
     if (!sceneName.empty() && Global::instance) Global::instance->presentScene = sceneName;
     if (Global::instance) Global::instance->OnSave();
 }
