@@ -65,6 +65,10 @@ std::shared_ptr<InterstitialAd> SimulatedAdNetwork::createInterstitial(const std
 }
 
 void SimulatedAdNetwork::update(World& world, double now) {
+    // A clock that went back is a new world (a restarted session): the ads of
+    // the old one went with it and must not turn up on the new screen.
+    if (now + kEpsilon < lastUpdate_) slots_.clear();
+    lastUpdate_ = now;
     // Handlers may create ads; those are taken up at the next update.
     auto slots = slots_;
     for (auto& slot : slots) advance(world, *slot, now);

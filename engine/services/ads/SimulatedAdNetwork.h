@@ -84,6 +84,7 @@ private:
     std::vector<std::shared_ptr<AdSlot>> slots_;
     std::vector<AdLoadRecord> loads_;
     std::vector<AdShowRecord> shows_;
+    double lastUpdate_ = 0;
 };
 
 }  // namespace engine

@@ -243,6 +243,16 @@ TEST_F(SimulatedAds, ABannerDroppedWithoutDestroyStaysOnScreen) {
     EXPECT_EQ(ads.liveBanners().size(), 1u);
 }
 
+TEST_F(SimulatedAds, AdsOfAnEndedWorldStayOutOfTheNextOne) {
+    auto banner = ads.createBanner("unit-b", BannerSize::AdaptiveFullWidth, AdPosition::Bottom);
+    banner->load({});
+    tw->advance(0.5, kFrame);
+    tw.make(&ads);  // a restarted session on the same network
+    tw->advance(2.0, kFrame);
+    EXPECT_TRUE(ads.liveBanners().empty());
+    EXPECT_FALSE(tw->findAny("AdBanner"));
+}
+
 TEST_F(SimulatedAds, BannerFailingToLoadIsAbsent) {
     tw.platform.setNetworkReachable(false);
     auto banner = ads.createBanner("unit-b", BannerSize::AdaptiveFullWidth, AdPosition::Bottom);
