@@ -16,6 +16,7 @@ void End::onStart() { AudioManager::play(20); }
 void End::OnHome() {
     if (AdMobManager* ads = AdMobManager::instance.get()) {
         if (ads->bannerView) ads->bannerView->destroy();
+        ads->bannerView.reset();
         ads->show = true;
     }
     AudioManager::play(0);
