@@ -8,7 +8,8 @@
 #include <system_error>
 
 #include "engine/services/audio/Audio.h"
-#include "engine/services/ads/Ads.h"
+#include "engine/content/Config.h"
+#include "engine/services/ads/SimulatedAdNetwork.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/services/prefs/MemoryPreferences.h"
 #include "engine/ui/Picture.h"
@@ -83,6 +84,12 @@ bool Session::open(const SessionOptions& options, std::string& error) {
 
 bool Session::boot(const std::string& scene) {
     world_.reset();
+    // A fresh app gets a fresh ad network: nothing loaded, nothing on screen.
+    std::string error;
+    engine::AdSimulation ads =
+        engine::AdSimulation::fromConfig(engine::Config::fromResources(resources_, error), error);
+    if (!error.empty()) log_.error(error);
+    ads_ = std::make_unique<engine::SimulatedAdNetwork>(ads);
     world_ = std::make_unique<engine::World>(
         types_, resources_, engine::Services{&log_, prefs_.get(), audio_.get(), ads_.get(), &platform_});
     world_->preferJapanese = [this] {
