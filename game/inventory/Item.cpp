@@ -23,7 +23,12 @@ std::string closeUpResource(int itemNumber) { return "about/Item" + std::to_stri
 }  // namespace
 
 void Item::onCreate() {
-    Global& g = *Global::instance;
+    Global* state = Global::instance.get();
+    if (!state) {
+        world().log().error("Item: no game state (Global) is loaded; the inventory bar stays empty");
+        return;
+    }
+    Global& g = *state;
     totalItems = g.totalItems;
     selected = -1;
     totalIcons = 10;
@@ -50,6 +55,7 @@ void Item::onCreate() {
 }
 
 void Item::onStart() {
+    if (!Global::instance) return;
     Global& g = *Global::instance;
     AudioManager* audio = AudioManager::instance.get();
     if (g.load) {
@@ -66,6 +72,7 @@ void Item::onStart() {
 }
 
 void Item::Format() {
+    if (!Global::instance) return;
     Global& g = *Global::instance;
     for (auto& s : g.status) s = "";
     for (auto& p : g.positions) p = -1;
@@ -74,6 +81,7 @@ void Item::Format() {
 }
 
 void Item::CreateItemlist() {
+    if (!Global::instance) return;
     const std::vector<int>& positions = Global::instance->positions;
     for (size_t i = 0; i < list.size() && i < positions.size(); ++i) {
         if (positions[i] == -1)
@@ -84,7 +92,7 @@ void Item::CreateItemlist() {
 }
 
 void Item::OnClickIcon(engine::Ref<engine::SceneObject> slot) {
-    if (!slot) return;
+    if (!slot || !Global::instance) return;
     int index = slotIndex(slot->name());
     const std::vector<int>& positions = Global::instance->positions;
     if (index < 0 || index >= int(positions.size())) {
@@ -204,9 +212,11 @@ engine::Ref<Item> Item::find(engine::World& world) {
     return object ? object->getComponent<Item>() : engine::Ref<Item>();
 }
 
+// totalItems stays 0 without a game state, so every number is refused then.
 bool Item::validNumber(int itemNumber) const { return itemNumber >= 0 && itemNumber < totalItems; }
 
 int Item::slotHolding(int itemNumber) const {
+    if (!Global::instance) return -1;
     const std::vector<int>& positions = Global::instance->positions;
     for (size_t i = 0; i < positions.size(); ++i)
         if (positions[i] == itemNumber) return int(i);

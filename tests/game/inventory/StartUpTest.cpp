@@ -66,4 +66,15 @@ TEST(ItemStartUp, ContinueRestoresSavedGameBeforeFirstPlacement) {
     EXPECT_EQ(musicStarted(gw), std::vector<std::string>{"bgm2"});
 }
 
+TEST(ItemStartUp, WithoutGameStateBarStaysIdle) {
+    InventoryWorld gw;
+    gw.make();
+    gw->loadScene("main");
+    gw->step(1.0 / 60.0);
+    gw.bar().OnGet(5);
+    gw.bar().OnUse(5);
+    EXPECT_TRUE(gw.log.contains("Item: no game state (Global) is loaded; the inventory bar stays empty"));
+    EXPECT_EQ(gw.prefs.saveCount(), 0);
+}
+
 }  // namespace
