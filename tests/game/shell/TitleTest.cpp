@@ -88,7 +88,9 @@ TEST_P(TitleSoundTest, SwitchesSoundOnAgainAndTheClickIsHeard) {
     ASSERT_FALSE(AudioManager::instance->se);
 
     ASSERT_TRUE(t.tap(GetParam()));
-    if (std::string(GetParam()) == "StartBtn") ASSERT_TRUE(t.tap("Yes"));
+    if (std::string(GetParam()) == "StartBtn") {
+        ASSERT_TRUE(t.tap("Yes"));
+    }
     EXPECT_TRUE(AudioManager::instance->se);
     EXPECT_TRUE(AudioManager::instance->bgm);
     EXPECT_EQ(t.sounds(), std::vector<int>{0});
