@@ -1,10 +1,10 @@
 // Describes the screen from the world's active tree.
 #include "frontends/cli/ScreenText.h"
 
-#include <set>
 #include <sstream>
 
 #include "engine/core/World.h"
+#include "engine/ui/CanvasTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "frontends/cli/ObjectLabels.h"
@@ -33,23 +33,55 @@ std::vector<std::string> inventoryLines(engine::World& world, const ObjectLabels
     return out;
 }
 
-// Texts and captions outside the controls, whose words already name the controls.
+bool isControl(const engine::SceneObject& o) {
+    for (auto& c : o.components())
+        if (c->tappable()) return true;
+    return false;
+}
+
+bool inside(const engine::RectF& outer, const engine::RectF& r) {
+    return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
+
+// Texts and captions that the player can see: not on a control (its words
+// name the control) and not under a blocking panel drawn above them.
 void shownTexts(engine::World& world, const ObjectLabels& labels, Screen& s) {
-    std::set<const engine::SceneObject*> controls;
-    for (auto& t : s.targets) controls.insert(t.object);
+    struct Drawn {
+        engine::SceneObject* object;
+        engine::RectF rect;
+        bool blocks;
+    };
+    std::vector<Drawn> drawn;
+    world.forEachActive([&](engine::SceneObject& o) {
+        bool blocks = false;
+        for (auto& c : o.components()) blocks = blocks || c->blocksTaps();
+        drawn.push_back({&o, engine::canvasRect(o), blocks});
+    });
+    auto covered = [&](size_t i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            if (!drawn[j].blocks || !inside(drawn[j].rect, drawn[i].rect)) continue;
+            bool ancestor = false;
+            for (const engine::SceneObject* up = drawn[i].object; up && !ancestor; up = up->parent())
+                ancestor = up == drawn[j].object;
+            if (!ancestor) return true;
+        }
+        return false;
+    };
     auto oneLine = [](std::string text) {
         for (auto& ch : text)
             if (ch == '\n') ch = ' ';
         return text;
     };
-    world.forEachActive([&](engine::SceneObject& o) {
-        for (const engine::SceneObject* up = &o; up; up = up->parent())
-            if (controls.count(up)) return;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        engine::SceneObject& o = *drawn[i].object;
+        bool onControl = false;
+        for (const engine::SceneObject* up = &o; up && !onControl; up = up->parent()) onControl = isControl(*up);
+        if (onControl || covered(i)) continue;
         if (auto label = o.getComponent<engine::Label>())
             if (std::string text = oneLine(label->shownText()); !text.empty()) s.texts.push_back(text);
         if (auto picture = o.getComponent<engine::Picture>())
             if (std::string text = oneLine(labels.caption(*picture)); !text.empty()) s.pictures.push_back(text);
-    });
+    }
 }
 
 }  // namespace

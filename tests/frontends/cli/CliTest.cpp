@@ -67,11 +67,12 @@ TEST(CliRun, UsageErrorsExitWithTwo) {
 TEST(CliPlay, ListsTheControlsAndTapsThemByNumber) {
     Outcome o = escape({"play"}, "1\n1\n3\nq\n");
     EXPECT_EQ(o.status, 0);
-    // Splash, then the room behind its curtain, then the curtain opened.
+    // Splash, then the room behind its curtain, which hides the door and
+    // its sign, then the curtain opened.
     EXPECT_NE(o.out.find("scene: splash\npicture: Escape\ntext: Welcome.\n  1. Start\n"), std::string::npos) << o.out;
-    EXPECT_NE(o.out.find("scene: room\n"), std::string::npos);
-    EXPECT_NE(o.out.find("text: The curtain is closed.\n  1. Open the curtain\n"), std::string::npos);
-    EXPECT_NE(o.out.find("text: A small room\n  1. Open the door\n"), std::string::npos);
+    EXPECT_NE(o.out.find("scene: room\ntext: A small room\ntext: The curtain is closed.\n  1. Open the curtain\n"),
+              std::string::npos);
+    EXPECT_NE(o.out.find("scene: room\ntext: A small room\ntext: Push\n  1. Open the door\n"), std::string::npos);
     EXPECT_NE(o.out.find("there is no control 3"), std::string::npos);
 }
 
