@@ -93,7 +93,15 @@ Screen describeScreen(Session& session) {
     s.topLevel = world.sceneName();
     s.gameScene = session.gameScene();
     s.targets = tapTargets(world);
-    for (auto& t : s.targets) s.targetLabels.push_back(labels.label(*t.object));
+    engine::Ref<Item> item = Item::find(world);
+    for (auto& t : s.targets) {
+        std::string label = labels.label(*t.object);
+        // An icon slot says so, since its icon alone reads like a thing in the scene.
+        if (item)
+            for (size_t i = 0; i < item->list.size(); ++i)
+                if (item->list[i].get() == t.object) label = "slot " + std::to_string(i) + ": " + label;
+        s.targetLabels.push_back(label);
+    }
     s.inventory = inventoryLines(world, labels);
     shownTexts(world, labels, s);
     return s;

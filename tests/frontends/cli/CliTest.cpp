@@ -17,8 +17,8 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome escape(std::vector<std::string> args, const std::string& input = "") {
-    std::vector<std::string> all = {"--content", kPack, "--no-save", "--lang", "en"};
+Outcome escape(std::vector<std::string> args, const std::string& input = "", const std::string& pack = kPack) {
+    std::vector<std::string> all = {"--content", pack, "--no-save", "--lang", "en"};
     all.insert(all.end(), args.begin(), args.end());
     std::istringstream in(input);
     std::ostringstream out, err;
@@ -28,6 +28,14 @@ Outcome escape(std::vector<std::string> args, const std::string& input = "") {
 
 TEST(CliRun, TheWalkthroughOfTheFixturePackPasses) {
     Outcome o = escape({"run", kPack + "/walkthrough.run"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+}
+
+// Pickups, slots, moves, the debug commands and a restart in the smallest
+// main game scene.
+TEST(CliRun, TheGameFixtureRunsThroughTheMainGameScene) {
+    Outcome o = escape({"run", kPack + "/game/game.run"}, "", kPack + "/game");
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
 }
@@ -74,6 +82,15 @@ TEST(CliPlay, ListsTheControlsAndTapsThemByNumber) {
               std::string::npos);
     EXPECT_NE(o.out.find("scene: room\ntext: A small room\ntext: Push\n  1. Open the door\n"), std::string::npos);
     EXPECT_NE(o.out.find("there is no control 3"), std::string::npos);
+}
+
+TEST(CliPlay, ShowsTheInventoryAndItsSelection) {
+    Outcome o = escape({"play"}, "1\n1\n3\n", kPack + "/game");
+    EXPECT_NE(o.out.find("scene: main, game scene: room1\n  1. Key\n  2. Door\n  3. slot 0: Key\n"
+                         "items:\n  slot 0: Key (item 4)\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("items:\n  slot 0: Key (item 4), selected\n"), std::string::npos);
 }
 
 TEST(CliPlay, ShowsTheSystemLanguageAndTakesScriptCommands) {
