@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PictureLibrary.h"
+#include "engine/ui/Slider.h"
 
 namespace cli {
 
@@ -58,7 +59,14 @@ std::string ObjectLabels::label(const engine::SceneObject& object) const {
         if (!own.empty()) return own;
     }
     std::string words = shownWords(object);
-    return words.empty() ? object.name() : words;
+    if (words.empty()) words = object.name();
+    // A slider says where it stands; a tap at a point (tapat) moves it there.
+    if (auto slider = object.getComponent<engine::Slider>()) {
+        float span = slider->max_ - slider->min_;
+        int percent = span == 0 ? 0 : int((slider->value() - slider->min_) / span * 100 + 0.5f);
+        words += " (slider at " + std::to_string(percent) + "%)";
+    }
+    return words;
 }
 
 }  // namespace cli

@@ -7,9 +7,9 @@
 #include <ostream>
 #include <system_error>
 
-#include "engine/services/audio/Audio.h"
 #include "engine/content/Config.h"
 #include "engine/services/ads/SimulatedAdNetwork.h"
+#include "engine/services/audio/Audio.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/services/prefs/MemoryPreferences.h"
 #include "engine/ui/Picture.h"

@@ -84,6 +84,12 @@ TEST(CliPlay, ListsTheControlsAndTapsThemByNumber) {
     EXPECT_NE(o.out.find("there is no control 3"), std::string::npos);
 }
 
+TEST(CliPlay, ASliderSaysWhereItStandsAndMovesToATappedPoint) {
+    Outcome o = escape({"play"}, "1\n:tapat 510 1180\n");
+    EXPECT_NE(o.out.find("  2. brightness (slider at 25%)\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("  2. brightness (slider at 75%)\n"), std::string::npos);
+}
+
 TEST(CliPlay, ShowsTheInventoryAndItsSelection) {
     Outcome o = escape({"play"}, "1\n1\n3\n", kPack + "/game");
     EXPECT_NE(o.out.find("scene: main, game scene: room1\n  1. Key\n  2. Door\n  3. slot 0: Key\n"
