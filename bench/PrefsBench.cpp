@@ -42,8 +42,8 @@ void writeSavedGame(engine::Preferences& prefs, int round) {
 
 struct ScratchFolder {
     ScratchFolder() {
-        std::random_device random;
-        path = fs::temp_directory_path() / ("escape-bench-" + std::to_string(random()));
+        std::random_device seed;
+        path = fs::temp_directory_path() / ("escape-bench-" + std::to_string(seed()));
         fs::create_directories(path);
     }
     ~ScratchFolder() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,8 +26,8 @@ namespace {
 class FilePreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        dir = fs::temp_directory_path() / ("escape-prefs-" + std::to_string(random()) + std::to_string(random()));
+        std::random_device seed;
+        dir = fs::temp_directory_path() / ("escape-prefs-" + std::to_string(seed()) + std::to_string(seed()));
         fs::create_directories(dir);
         path = (dir / "save.json").string();
     }
