@@ -22,9 +22,8 @@
 
 #include "engine/services/prefs/BackgroundWriter.h"
 #include "engine/services/prefs/FileSystem.h"
-#include "engine/services/prefs/PrefTable.h"
 #include "engine/services/prefs/PrefsFile.h"
-#include "engine/services/prefs/Preferences.h"
+#include "engine/services/prefs/TablePreferences.h"
 
 namespace engine {
 
@@ -32,7 +31,7 @@ class Log;
 
 enum class SaveMode { Background, Synchronous };
 
-class FilePreferences : public Preferences {
+class FilePreferences : public TablePreferences {
 public:
     // Loads `path` (or its previous copy) at once. The file system defaults to
     // the real disk.
@@ -41,15 +40,7 @@ public:
     // Writes the last requested snapshot before returning.
     ~FilePreferences() override;
 
-    void setString(const std::string& key, const std::string& value) override { table_.set(key, value); }
-    void setInt(const std::string& key, int value) override { table_.set(key, value); }
-    std::string getString(const std::string& key, const std::string& fallback = "") const override {
-        return table_.getString(key, fallback);
-    }
-    int getInt(const std::string& key, int fallback = 0) const override { return table_.getInt(key, fallback); }
-    bool hasKey(const std::string& key) const override { return table_.find(key) != nullptr; }
     void save() override;
-    PrefEntries entries() const override { return table_.entries(); }
 
     // Blocks until the newest save() so far has been written; true when it is
     // on disk, false when that write failed.
@@ -72,7 +63,6 @@ private:
     std::string path_, prevPath_, tmpPath_;
     Log& log_;
     FileSystem& files_;
-    PrefTable table_;
     // Whether "<path>" holds a good copy that a save should rotate to ".prev".
     // Touched by the loader, then only by write jobs, which never overlap.
     bool liveIsGood_ = false;
