@@ -14,14 +14,14 @@ namespace engine {
 struct TypeInfo;
 struct FieldInfo;
 
-struct FieldSpec {
+struct FieldSetting {
     const FieldInfo* field = nullptr;
     nlohmann::json value;
 };
 
-struct ComponentSpec {
+struct ComponentSetting {
     const TypeInfo* type = nullptr;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldSetting> fields;
 };
 
 struct TemplateNode {
@@ -31,7 +31,7 @@ struct TemplateNode {
     RectF rect{0, 0, 0, 0};
     bool hasRect = false;
     Vec3 scale{1, 1, 1};
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentSetting> components;
     std::vector<TemplateNode> children;
 };
 

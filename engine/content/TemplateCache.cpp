@@ -32,7 +32,7 @@ namespace {
 
 struct Pending {
     std::shared_ptr<Component> component;
-    const FieldSpec* spec;
+    const FieldSetting* setting;
 };
 
 struct Builder {
@@ -51,17 +51,17 @@ struct Builder {
             object->setPosition({node.rect.x, node.rect.y, 0});
             object->setScale(node.scale);
         }
-        for (auto& spec : node.components) {
-            auto component = world.types().create(spec.type->name);
+        for (auto& setting : node.components) {
+            auto component = world.types().create(setting.type->name);
             object->addComponent(component);
             created.push_back(component);
-            for (auto& f : spec.fields) assignPlain(*component, f);
+            for (auto& f : setting.fields) assignPlain(*component, f);
         }
         for (auto& child : node.children) build(child, *object, false);
         return object;
     }
 
-    void assignPlain(Component& c, const FieldSpec& f) {
+    void assignPlain(Component& c, const FieldSetting& f) {
         void* at = f.field->address(c);
         const json& v = f.value;
         switch (f.field->kind) {
@@ -86,11 +86,11 @@ struct Builder {
     }
 
     void resolveAll(SceneObject& root) {
-        for (auto& [component, spec] : references) {
+        for (auto& [component, setting] : references) {
             Component& c = *component;
-            void* at = spec->field->address(c);
-            const json& v = spec->value;
-            switch (spec->field->kind) {
+            void* at = setting->field->address(c);
+            const json& v = setting->value;
+            switch (setting->field->kind) {
                 case FieldKind::Object: {
                     SceneObject* target = resolve(root, v);
                     *static_cast<Ref<SceneObject>*>(at) = target ? target->ref() : Ref<SceneObject>();
@@ -104,7 +104,7 @@ struct Builder {
                         for (auto& e : v) targets.push_back(resolve(root, e));
                     else
                         targets.push_back(resolve(root, v));
-                    if (!spec->field->assignComponents(c, targets))
+                    if (!setting->field->assignComponents(c, targets))
                         c.contentError(at, "refers to an object without the expected component");
                     break;
                 }

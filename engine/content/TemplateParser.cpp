@@ -120,7 +120,7 @@ private:
         std::string typeName = c["type"].get<std::string>();
         const TypeInfo* type = types_.find(typeName);
         if (!type) return fail(path, typeName, "unknown component type");
-        ComponentSpec spec{type, {}};
+        ComponentSetting setting{type, {}};
         bool ok = true;
         for (auto& [key, v] : c.items()) {
             if (key == "type" || key == "comment") continue;
@@ -134,9 +134,9 @@ private:
                 ok = fail(path, typeName + "." + key, problem);
                 continue;
             }
-            spec.fields.push_back({field, v});
+            setting.fields.push_back({field, v});
         }
-        out.components.push_back(std::move(spec));
+        out.components.push_back(std::move(setting));
         return ok;
     }
 
@@ -166,7 +166,7 @@ private:
     }
 
     bool reference(const TemplateNode& root, const std::vector<const TemplateNode*>& ancestors,
-                   const std::string& at, const ComponentSpec& c, const FieldSpec& f) {
+                   const std::string& at, const ComponentSetting& c, const FieldSetting& f) {
         std::string field = c.type->name + "." + f.field->name;
         const json& v = f.value;
         switch (f.field->kind) {

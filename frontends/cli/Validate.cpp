@@ -50,7 +50,7 @@ void forEachNode(const engine::TemplateNode& node, const std::string& path,
 }
 
 // The "#Name" values of a field: object references and binding targets and arguments.
-std::vector<std::string> sceneReferences(const engine::FieldSpec& f) {
+std::vector<std::string> sceneReferences(const engine::FieldSetting& f) {
     std::vector<const nlohmann::json*> values;
     switch (f.field->kind) {
         case engine::FieldKind::Object:
