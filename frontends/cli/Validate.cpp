@@ -8,6 +8,7 @@
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
+#include "engine/content/TemplateParser.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/PictureLibrary.h"
 #include "frontends/cli/Reachability.h"
@@ -116,6 +117,47 @@ struct Validator {
             }
     }
 
+    // Objects the game's code looks up by name (and the components it expects on them).
+    void lookedUpObjects() {
+        struct Expected {
+            const char* name;
+            const char* component;  // nullptr: any object of that name
+        };
+        static const Expected kMainScene[] = {{"stage", nullptr}, {"Move", "Move"}, {"Item", "Item"},
+                                              {"About", nullptr}, {"FadeOut", "FadeOutScreen"}};
+        auto t = templates.get("scenes/main");
+        if (!t) return;
+        auto find = [&](const engine::TemplateNode& root, const std::string& name) {
+            const engine::TemplateNode* found = nullptr;
+            forEachNode(root, root.name, [&](const engine::TemplateNode& n, const std::string&) {
+                if (!found && n.name == name) found = &n;
+            });
+            return found;
+        };
+        auto carries = [](const engine::TemplateNode& n, const std::string& type) {
+            for (auto& c : n.components)
+                if (c.type->name == type) return true;
+            return false;
+        };
+        for (auto& e : kMainScene) {
+            const engine::TemplateNode* n = find(t->root, e.name);
+            if (!n)
+                problems.push_back(t->file + ": no object named \"" + e.name + "\", which the game looks up by name");
+            else if (e.component && !carries(*n, e.component))
+                problems.push_back(t->file + ": object \"" + e.name + "\" has no " + e.component);
+        }
+        for (int i = 0; i < 10; ++i) {
+            std::string slot = "icon" + std::to_string(i);
+            const engine::TemplateNode* n = find(t->root, slot);
+            if (!n || n->tag != "icon" || !findNode(*n, "Image"))
+                problems.push_back(t->file + ": needs an inventory slot \"" + slot + "\" tagged \"icon\" with a child \"Image\"");
+        }
+        for (int i = 0; i < kItems; ++i)
+            if (auto closeUp = templates.get("about/Item" + std::to_string(i)))
+                if (!findNode(closeUp->root, "AboutBG/itemname"))
+                    problems.push_back(closeUp->file + ": needs the name label at \"AboutBG/itemname\"");
+    }
+
     void reachability() {
         std::set<std::string> reached = reachableScenes(templates, "room1");
         for (auto& scene : gameSceneNames())
@@ -132,6 +174,7 @@ std::vector<std::string> validateContent(const engine::ResourceIndex& resources,
     v.parseAll();
     v.required();
     v.sceneObjectReferences();
+    v.lookedUpObjects();
     v.reachability();
     return v.problems;
 }
