@@ -1,0 +1,95 @@
+// A playing session of the game, shared by every front end: the content, the
+// component types, the services and the world. A front end supplies what is
+// its own (where the saved game lives, how sound is played, how a web address
+// is opened) and drives the clock. The saved-game store outlives the world,
+// so that a restart behaves like closing and reopening the app.
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/content/ResourceIndex.h"
+#include "engine/core/World.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/services/Log.h"
+#include "engine/services/platform/Platform.h"
+#include "engine/services/prefs/Preferences.h"
+#include "engine/ui/PictureLibrary.h"
+
+namespace frontend {
+
+// The saved game's store and, for stores that write in the background, a way
+// to wait for the last write (true when it reached permanent storage).
+struct Storage {
+    std::unique_ptr<engine::Preferences> prefs;
+    std::function<bool()> waitUntilSaved;
+};
+
+// Opens the store once the session's log exists; false with `error` set when
+// the saved game cannot be used.
+using StorageFactory = std::function<bool(engine::Log& log, Storage& out, std::string& error)>;
+// Makes the sound backend once the content is loaded (its sound recipes).
+using AudioFactory = std::function<std::unique_ptr<engine::Audio>(const engine::ResourceIndex&, engine::Log&)>;
+
+struct SessionOptions {
+    std::string contentDir;           // empty: the content built into the program
+    std::string language;             // "ja" or "en"; empty: the system language
+    std::ostream* logEcho = nullptr;  // where log lines are echoed, if anywhere
+    StorageFactory storage;           // empty: a store that lives only in memory
+    AudioFactory audio;               // empty: silence
+    std::function<void(const std::string&)> launcher;  // opens an allowed web address
+};
+
+class GameSession {
+public:
+    // One frame of the virtual clock.
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Reads the content and sets up the services; false with `error` when the
+    // content or the saved game cannot be used.
+    bool open(const SessionOptions& options, std::string& error);
+    // Builds a fresh world and shows the top-level scene `scene` for one frame.
+    bool boot(const std::string& scene);
+    // Ends the world and boots a fresh one from "splash"; the saved game stays.
+    void restart();
+    // Asks the store to write the saved game to permanent storage and waits
+    // for it where the store writes in the background.
+    void flush();
+
+    // Frames of kFrame until `seconds` have passed.
+    void advance(double seconds);
+    void frame() { world_->step(kFrame); }
+
+    engine::World& world() { return *world_; }
+    const engine::World& world() const { return *world_; }
+    engine::Log& log() { return log_; }
+    engine::Preferences& prefs() { return *storage_.prefs; }
+    engine::Platform& platform() { return platform_; }
+    engine::PictureLibrary& pictures() { return *pictures_; }
+    const engine::ResourceIndex& resources() const { return resources_; }
+    const engine::TypeRegistry& types() const { return types_; }
+
+    // The game scene on the stage, "" outside the main game scene.
+    std::string gameScene() const;
+    // True while a fade, a fade-in overlay or the splash is still animating.
+    bool fading() const;
+
+private:
+    engine::ResourceIndex resources_;
+    engine::TypeRegistry types_;
+    engine::Log log_;
+    engine::Platform platform_;
+    Storage storage_;
+    std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<engine::AdNetwork> ads_;
+    std::unique_ptr<engine::PictureLibrary> pictures_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace frontend
