@@ -1,0 +1,195 @@
+// The frame loop of the window: events become taps, the clock follows real
+// time, and the display list is drawn when it changes. Between changes the
+// loop sleeps in SDL_WaitEventTimeout for as long as the frame pacer allows.
+#include "frontends/desktop/App.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "frontends/common/FramePacer.h"
+#include "frontends/common/GameSession.h"
+#include "frontends/common/GlyphWidths.h"
+#include "frontends/common/SaveFile.h"
+#include "frontends/desktop/Process.h"
+#include "frontends/desktop/Renderer.h"
+#include "frontends/desktop/SdlAudio.h"
+
+namespace desktop {
+
+namespace {
+
+// The game's view of the window: the largest portrait window that fits the
+// screen comfortably.
+SDL_Window* openWindow() {
+    int h = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) h = std::clamp(int(usable.h * 0.9), 480, 1280);
+    int w = int(std::lround(h * engine::kCanvasWidth / engine::kCanvasHeight));
+    return SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+double secondsNow() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+frontend::SessionOptions sessionOptions(const Options& o, frontend::GameSession& session, std::ostream& err) {
+    frontend::SessionOptions shared;
+    shared.contentDir = o.contentDir;
+    shared.language = o.language;
+    if (o.echoLog) shared.logEcho = &err;
+    shared.storage = frontend::saveFileStorage(o.savePath);
+    shared.audio = [&err](const engine::ResourceIndex& resources, engine::Log& log) {
+        std::string error;
+        std::unique_ptr<engine::Audio> audio = SdlAudio::open(resources, log, error);
+        if (!audio) err << "escape-desktop: playing without sound: " << error << "\n";
+        return audio;
+    };
+    shared.launcher = [&session, &err](const std::string& url) {
+        std::string error;
+        if (startProgram({"xdg-open", url}, error)) return;
+        session.log().error("cannot open " + url + " in the browser: " + error);
+        err << "escape-desktop: open in your browser: " << url << "\n";
+    };
+    return shared;
+}
+
+class Window {
+public:
+    Window(frontend::GameSession& session, Renderer& renderer, SDL_Window* window)
+        : session_(session), renderer_(renderer), window_(window),
+          widths_([&renderer](const std::string& c) {
+              return renderer.characterWidth(c, int(frontend::GlyphWidths::kReferenceSize));
+          }) {}
+
+    int run(const Options& o, std::ostream& err) {
+        double last = secondsNow(), started = last;
+        bool redraw = true;
+        while (running_) {
+            double wait = pacer_.waitSeconds(session_.world()) - (secondsNow() - last);
+            SDL_Event e;
+            int ms = std::max(0, int(std::ceil(wait * 1000)));
+            for (bool got = ms > 0 ? SDL_WaitEventTimeout(&e, ms) : SDL_PollEvent(&e); got; got = SDL_PollEvent(&e))
+                redraw = handle(e) || redraw;
+            double now = secondsNow();
+            session_.world().step(frontend::FramePacer::stepFor(now - last));
+            last = now;
+            engine::DisplayList list = engine::buildDisplayList(session_.world(), session_.pictures(), widths_.measure());
+            bool changed = pacer_.frameDrawn(list);
+            bool shoot = !o.screenshot.empty() && now - started >= o.screenshotAfter;
+            if (!changed && !redraw && !shoot) continue;
+            renderer_.draw(list);
+            if (shoot) {
+                std::string error;
+                if (!renderer_.saveScreenshot(o.screenshot, error)) {
+                    err << "escape-desktop: cannot save the screenshot " << o.screenshot << ": " << error << "\n";
+                    return 1;
+                }
+                running_ = false;
+            }
+            SDL_RenderPresent(SDL_GetRenderer(window_));
+            redraw = false;
+        }
+        return 0;
+    }
+
+private:
+    // True when the window must be drawn again although nothing changed.
+    bool handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                running_ = false;
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                // Touches arrive as finger events; their copies as mouse clicks are skipped.
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    tap(float(e.button.x), float(e.button.y));
+                return false;
+            case SDL_FINGERDOWN: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_, &w, &h);
+                tap(e.tfinger.x * w, e.tfinger.y * h);
+                return false;
+            }
+            case SDL_WINDOWEVENT:
+                return e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_.forgetTextures();
+                return true;
+            case SDL_RENDER_TARGETS_RESET:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    void tap(float x, float y) {
+        if (auto p = renderer_.canvasPoint(x, y)) session_.world().queueTap(p->x, p->y);
+    }
+
+    frontend::GameSession& session_;
+    Renderer& renderer_;
+    SDL_Window* window_;
+    frontend::GlyphWidths widths_;
+    frontend::FramePacer pacer_;
+    bool running_ = true;
+};
+
+// SDL and SDL_ttf for the lifetime of the window.
+struct SdlLibraries {
+    bool ok = false;
+    SdlLibraries() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0 && TTF_Init() == 0;
+    }
+    ~SdlLibraries() {
+        TTF_Quit();
+        SDL_Quit();
+    }
+};
+
+}  // namespace
+
+int runWindow(const Options& o, std::ostream& err) {
+    SdlLibraries sdl;
+    if (!sdl.ok) {
+        err << "escape-desktop: cannot start SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    FontFile font;
+    std::string error;
+    if (!findJapaneseFont(o.font, font, error)) {
+        err << "escape-desktop: " << error << "\n";
+        return 1;
+    }
+    // Declared after SDL so that the world and its sound go first.
+    frontend::GameSession session;
+    if (!session.open(sessionOptions(o, session, err), error)) {
+        err << "escape-desktop: " << error << "\n";
+        return 1;
+    }
+    if (!session.boot(o.firstScene)) {
+        err << "escape-desktop: cannot start the top-level scene \"" << o.firstScene << "\"\n";
+        return 1;
+    }
+    SDL_Window* window = openWindow();
+    SDL_Renderer* sdlRenderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!sdlRenderer) {
+        err << "escape-desktop: cannot open a window: " << SDL_GetError() << "\n";
+        if (window) SDL_DestroyWindow(window);
+        return 1;
+    }
+    int status = 0;
+    {
+        Renderer renderer(window, sdlRenderer, font);
+        status = Window(session, renderer, window).run(o, err);
+    }
+    session.flush();
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_DestroyWindow(window);
+    return status;
+}
+
+}  // namespace desktop

@@ -1,0 +1,61 @@
+// Draws the display list into the window: the 720 x 1280 canvas scaled to
+// fit and centred, with bars around it; filled and outlined rectangles,
+// rounded rectangles and circles, and text lines through SDL_ttf. Also turns
+// window points back into canvas points for taps.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Geometry.h"
+#include "engine/ui/DisplayList.h"
+#include "frontends/desktop/FontFinder.h"
+
+namespace desktop {
+
+class Renderer {
+public:
+    Renderer(SDL_Window* window, SDL_Renderer* renderer, FontFile font);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws into the back buffer; SDL_RenderPresent shows it.
+    void draw(const engine::DisplayList& list);
+    // The back buffer as a BMP file.
+    bool saveScreenshot(const std::string& file, std::string& error);
+    // The canvas point under a window point; empty on the bars.
+    std::optional<engine::Vec2> canvasPoint(float windowX, float windowY) const;
+    // After the renderer lost its textures (a reset graphics device).
+    void forgetTextures() { dropTextImages(); }
+    // Width of one character at `size` pixels, for the line breaker.
+    float characterWidth(const std::string& character, int size);
+
+private:
+    struct TextImage {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    struct Letterbox {
+        float scale = 1, x = 0, y = 0;
+    };
+
+    Letterbox letterbox() const;
+    TTF_Font* font(int size);
+    const TextImage* textImage(const std::string& text, int size);
+    void fillPolygon(const engine::RectF& r, const engine::Color& c, bool circle);
+    void drawCommand(const engine::DrawCommand& c, const Letterbox& box);
+    void dropTextImages();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    FontFile fontFile_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, std::string>, TextImage> texts_;
+};
+
+}  // namespace desktop
