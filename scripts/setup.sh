@@ -8,7 +8,7 @@ PACKAGES=(
     build-essential cmake pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk
-    emscripten graphviz tmux xvfb
+    emscripten graphviz tmux xvfb chromium
 )
 
 missing=()
