@@ -1,0 +1,280 @@
+// The page side of the browser game: draws the display list that the
+// WebAssembly core hands over on a 2D canvas, letterboxed like the desktop
+// window, turns pointer presses into taps, plays the synthesized sounds
+// through WebAudio, and keeps the saved game in localStorage (through the
+// core). Loaded before escape.js, whose runtime reads the Module object.
+"use strict";
+
+(function () {
+  const CANVAS_W = 720, CANVAS_H = 1280;
+  const FONT = '"Noto Sans CJK JP", "Noto Sans JP", "Hiragino Sans", "Hiragino Kaku Gothic ProN", ' +
+               '"Yu Gothic", Meiryo, sans-serif';
+  const canvas = document.getElementById("game");
+  const status = document.getElementById("status");
+  const ctx = canvas.getContext("2d");
+  const measureCtx = document.createElement("canvas").getContext("2d");
+
+  let list = [];          // the last display list
+  let box = { scale: 1, x: 0, y: 0 };
+  let lastTime = 0;
+  let pending = null;     // { kind: "frame" | "timer", id }
+  let running = false;
+
+  // --- sound ------------------------------------------------------------------
+  const audio = {
+    context: null, buffers: new Map(), sources: new Map(),
+    ensure() {
+      if (this.context) return this.context;
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return null;
+      this.context = new Context();
+      return this.context;
+    },
+    gainFor(source, volume) {
+      let s = this.sources.get(source);
+      if (!s) {
+        const gain = this.context.createGain();
+        gain.connect(this.context.destination);
+        s = { gain, music: null, shots: new Set() };
+        this.sources.set(source, s);
+      }
+      s.gain.gain.value = volume;
+      return s;
+    },
+    start(source, id, loop, volume, oneShot) {
+      const context = this.ensure();
+      const buffer = this.buffers.get(id);
+      if (!context || !buffer) return;
+      const s = this.gainFor(source, volume);
+      const node = context.createBufferSource();
+      node.buffer = buffer;
+      node.loop = loop;
+      node.connect(s.gain);
+      if (oneShot) {
+        s.shots.add(node);
+        node.onended = () => s.shots.delete(node);
+      } else {
+        if (s.music) s.music.stop();
+        s.music = node;
+      }
+      node.start();
+    },
+  };
+  const escapeAudio = {
+    upload(id, samples, rate) {
+      const context = audio.ensure();
+      if (!context || samples.length === 0) return;
+      const buffer = context.createBuffer(1, samples.length, rate);
+      buffer.copyToChannel(new Float32Array(samples), 0);
+      audio.buffers.set(id, buffer);
+    },
+    oneShot(source, id, volume) { audio.start(source, id, false, volume, true); },
+    play(source, id, loop, volume) { audio.start(source, id, loop, volume, false); },
+    stop(source) {
+      const s = audio.sources.get(source);
+      if (!s) return;
+      if (s.music) s.music.stop();
+      s.music = null;
+      for (const node of s.shots) node.stop();
+      s.shots.clear();
+    },
+    volume(source, volume) {
+      const s = audio.sources.get(source);
+      if (s) s.gain.gain.value = volume;
+    },
+  };
+
+  // --- drawing ----------------------------------------------------------------
+  function css(c) {
+    return `rgba(${Math.round(c[0] * 255)},${Math.round(c[1] * 255)},${Math.round(c[2] * 255)},${c[3]})`;
+  }
+
+  function shapePath(d) {
+    ctx.beginPath();
+    if (d.s === "circle") {
+      ctx.ellipse(d.x + d.w / 2, d.y + d.h / 2, d.w / 2, d.h / 2, 0, 0, 2 * Math.PI);
+    } else if (d.s === "round") {
+      const r = Math.min(d.w, d.h) * 0.2;
+      ctx.moveTo(d.x + r, d.y);
+      ctx.arcTo(d.x + d.w, d.y, d.x + d.w, d.y + d.h, r);
+      ctx.arcTo(d.x + d.w, d.y + d.h, d.x, d.y + d.h, r);
+      ctx.arcTo(d.x, d.y + d.h, d.x, d.y, r);
+      ctx.arcTo(d.x, d.y, d.x + d.w, d.y, r);
+      ctx.closePath();
+    } else {
+      ctx.rect(d.x, d.y, d.w, d.h);
+    }
+  }
+
+  function drawCommand(d) {
+    if (d.k === "fill") {
+      ctx.fillStyle = css(d.c);
+      shapePath(d);
+      ctx.fill();
+    } else if (d.k === "outline") {
+      ctx.strokeStyle = css(d.c);
+      ctx.lineWidth = 3;
+      ctx.strokeRect(d.x + 1.5, d.y + 1.5, d.w - 3, d.h - 3);
+    } else if (d.k === "text") {
+      ctx.fillStyle = css(d.c);
+      ctx.font = `${d.z}px ${FONT}`;
+      ctx.textAlign = d.a === "left" || d.a === "right" ? d.a : "center";
+      const x = d.a === "left" ? d.x : d.a === "right" ? d.x + d.w : d.x + d.w / 2;
+      ctx.fillText(d.t, x, d.y + d.h / 2);
+    }
+  }
+
+  function layout() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    const scale = Math.min(w / CANVAS_W, h / CANVAS_H);
+    box = { scale, x: (w - CANVAS_W * scale) / 2, y: (h - CANVAS_H * scale) / 2, ratio };
+  }
+
+  function draw() {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = "#000";
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.setTransform(box.scale, 0, 0, box.scale, box.x, box.y);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(0, 0, CANVAS_W, CANVAS_H);
+    ctx.clip();
+    ctx.textBaseline = "middle";
+    for (const d of list) drawCommand(d);
+    ctx.restore();
+  }
+
+  // --- frames -----------------------------------------------------------------
+  function cancelPending() {
+    if (!pending) return;
+    if (pending.kind === "frame") cancelAnimationFrame(pending.id);
+    else clearTimeout(pending.id);
+    pending = null;
+  }
+
+  function schedule() {
+    cancelPending();
+    const wait = Module._escape_wait_seconds();
+    if (wait <= 1 / 60 + 1e-6) pending = { kind: "frame", id: requestAnimationFrame(tick) };
+    else pending = { kind: "timer", id: setTimeout(tick, wait * 1000) };
+  }
+
+  function tick() {
+    pending = null;
+    const now = performance.now();
+    const json = Module._escape_frame((now - lastTime) / 1000);
+    lastTime = now;
+    if (json) {
+      list = JSON.parse(readString(json));
+      draw();
+    }
+    schedule();
+  }
+
+  function soon() {
+    if (!running) return;
+    cancelPending();
+    pending = { kind: "frame", id: requestAnimationFrame(tick) };
+  }
+
+  function canvasPoint(clientX, clientY) {
+    const rect = canvas.getBoundingClientRect();
+    const x = ((clientX - rect.left) * box.ratio - box.x) / box.scale;
+    const y = ((clientY - rect.top) * box.ratio - box.y) / box.scale;
+    return x >= 0 && y >= 0 && x < CANVAS_W && y < CANVAS_H ? { x, y } : null;
+  }
+
+  // --- start ------------------------------------------------------------------
+  function language() {
+    const asked = new URLSearchParams(location.search).get("lang");
+    if (asked === "ja" || asked === "en") return asked;
+    return (navigator.language || "en").toLowerCase().startsWith("ja") ? "ja" : "en";
+  }
+
+  function start() {
+    const lang = language();
+    const failed = withString(lang, (text) => Module._escape_start(text));
+    if (failed) {
+      status.textContent = "ゲームを開始できません / The game cannot start:\n" + readString(Module._escape_error());
+      return;
+    }
+    status.remove();
+    running = true;
+    Module._escape_set_online(navigator.onLine ? 1 : 0);
+    layout();
+    lastTime = performance.now();
+    tick();
+  }
+
+  canvas.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    // Browsers let sound start only from a gesture.
+    const context = audio.ensure();
+    if (context && context.state === "suspended") context.resume();
+    const p = canvasPoint(event.clientX, event.clientY);
+    if (!p || !running) return;
+    Module._escape_tap(p.x, p.y);
+    soon();
+  });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  window.addEventListener("resize", () => {
+    layout();
+    draw();
+  });
+  const save = () => { if (running) Module._escape_save(); };
+  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") save(); });
+  window.addEventListener("pagehide", save);
+  window.addEventListener("online", () => running && Module._escape_set_online(1));
+  window.addEventListener("offline", () => running && Module._escape_set_online(0));
+
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("escape: no offline copy:", e));
+    });
+  }
+
+  function readString(pointer) { return Module.UTF8ToString(pointer); }
+  // Calls `use` with a C copy of `text` that lives for the call.
+  function withString(text, use) {
+    const bytes = Module.lengthBytesUTF8(text) + 1;
+    const copy = Module._malloc(bytes);
+    Module.stringToUTF8(text, copy, bytes);
+    try {
+      return use(copy);
+    } finally {
+      Module._free(copy);
+    }
+  }
+
+  window.Module = {
+    escapeAudio,
+    escapeMeasure(character, size) {
+      measureCtx.font = `${size}px ${FONT}`;
+      return measureCtx.measureText(character).width;
+    },
+    escapeOpen(url) { window.open(url, "_blank", "noopener"); },
+    onRuntimeInitialized: start,
+    onAbort(what) { document.body.insertAdjacentText("beforeend", "The game stopped: " + what); },
+  };
+
+  // For tests and for the curious: what the game shows right now.
+  window.escape = {
+    topScene() { return running ? readString(Module._escape_top_scene()) : ""; },
+    gameScene() { return running ? readString(Module._escape_game_scene()) : ""; },
+    // The page point where a tap reaches the named control, or null.
+    tapPoint(name) {
+      if (!running) return null;
+      const answer = withString(name, (text) => readString(Module._escape_tap_point(text)));
+      if (!answer) return null;
+      const [x, y] = answer.split(" ").map(Number);
+      const rect = canvas.getBoundingClientRect();
+      return { x: rect.left + (box.x + x * box.scale) / box.ratio, y: rect.top + (box.y + y * box.scale) / box.ratio };
+    },
+  };
+})();
