@@ -12,5 +12,13 @@ step "Build" build
 step "Unit and end-to-end tests" ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 300
 step "Core compiles with em++" scripts/check-wasm.sh
 
+# The browser game in Debian's Chromium (tests/web).
+browser_test() {
+    (cd tests/web && npm ci --no-audit --no-fund >/dev/null &&
+        ESCAPE_WEB_DIR="$BUILD_DIR/web" ESCAPE_WEB_SCREENSHOTS="$BUILD_DIR/web-test" node --test)
+}
+step "Browser game builds with em++" scripts/build-web.sh
+step "Browser game plays in Chromium" browser_test
+
 echo
 echo "All checks passed."
