@@ -12,6 +12,8 @@ namespace {
 // so the cache starts afresh when it is full.
 constexpr size_t kMaxTextImages = 600;
 constexpr float kPi = 3.14159265f;
+// Rounded rectangles: a fifth of the shorter side, at most this many canvas units.
+constexpr float kCornerRadius = 24;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -90,10 +92,10 @@ void Renderer::dropTextImages() {
     texts_.clear();
 }
 
-void Renderer::fillPolygon(const engine::RectF& r, const engine::Color& c, bool circle) {
+void Renderer::fillPolygon(const engine::RectF& r, const engine::Color& c, bool circle, float scale) {
     // A fan around the centre: one corner arc per quarter, or a whole ellipse.
     const int perQuarter = circle ? 16 : 6;
-    float radiusX = circle ? r.w / 2 : std::min(r.w, r.h) * 0.2f;
+    float radiusX = circle ? r.w / 2 : std::min(std::min(r.w, r.h) * 0.2f, kCornerRadius * scale);
     float radiusY = circle ? r.h / 2 : radiusX;
     SDL_Color color = sdlColor(c);
     std::vector<SDL_Vertex> vertices;
@@ -129,7 +131,7 @@ void Renderer::drawCommand(const engine::DrawCommand& c, const Letterbox& box) {
     switch (c.kind) {
         case Kind::Fill:
             if (c.shape == "round" || c.shape == "circle") {
-                fillPolygon(r, c.color, c.shape == "circle");
+                fillPolygon(r, c.color, c.shape == "circle", box.scale);
             } else {
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
                 SDL_FRect rect{r.x, r.y, r.w, r.h};

@@ -47,7 +47,7 @@ private:
     Letterbox letterbox() const;
     TTF_Font* font(int size);
     const TextImage* textImage(const std::string& text, int size);
-    void fillPolygon(const engine::RectF& r, const engine::Color& c, bool circle);
+    void fillPolygon(const engine::RectF& r, const engine::Color& c, bool circle, float scale);
     void drawCommand(const engine::DrawCommand& c, const Letterbox& box);
     void dropTextImages();
 

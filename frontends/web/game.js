@@ -94,7 +94,8 @@
     if (d.s === "circle") {
       ctx.ellipse(d.x + d.w / 2, d.y + d.h / 2, d.w / 2, d.h / 2, 0, 0, 2 * Math.PI);
     } else if (d.s === "round") {
-      const r = Math.min(d.w, d.h) * 0.2;
+      // As on the desktop: a fifth of the shorter side, at most 24 units.
+      const r = Math.min(Math.min(d.w, d.h) * 0.2, 24);
       ctx.moveTo(d.x + r, d.y);
       ctx.arcTo(d.x + d.w, d.y, d.x + d.w, d.y + d.h, r);
       ctx.arcTo(d.x + d.w, d.y + d.h, d.x, d.y + d.h, r);
