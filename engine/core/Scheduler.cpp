@@ -41,6 +41,15 @@ size_t Scheduler::pending() const {
     return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.owned || !e.owner.expired(); });
 }
 
+std::optional<double> Scheduler::nextDue() const {
+    std::optional<double> best;
+    for (auto& e : entries_) {
+        if (e.owned && e.owner.expired()) continue;
+        if (!best || e.due < *best) best = e.due;
+    }
+    return best;
+}
+
 size_t Scheduler::pendingFor(const Component& owner) const {
     return std::count_if(entries_.begin(), entries_.end(),
                          [&](const Entry& e) { return e.owned && e.owner.lock().get() == &owner; });

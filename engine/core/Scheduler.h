@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     // call began; entries scheduled while running wait for the next frame.
     void runDue(double now);
     size_t pending() const;
+    // The earliest due time among the live entries, if there is one; lets a
+    // headless run skip straight to the next timed event.
+    std::optional<double> nextDue() const;
     size_t pendingFor(const Component& owner) const;
 
 private:

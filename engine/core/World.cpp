@@ -24,11 +24,12 @@ void collectPreOrder(SceneObject& object, bool activeOnly, std::vector<std::shar
 
 }  // namespace
 
-World::World(const TypeRegistry& types, const ResourceIndex& resources, Services services)
+World::World(const TypeRegistry& types, const ResourceIndex& resources, Services services,
+             std::shared_ptr<TemplateCache> templates)
     : types_(types),
       resources_(resources),
       services_(services),
-      templates_(std::make_unique<TemplateCache>(types, resources)),
+      templates_(templates ? std::move(templates) : std::make_shared<TemplateCache>(types, resources)),
       tweens_(std::make_unique<Tweens>()) {
     sceneRoot_ = makeRoot("scene");
     keptRoot_ = makeRoot("kept");

@@ -40,7 +40,10 @@ struct Services {
 
 class World {
 public:
-    World(const TypeRegistry& types, const ResourceIndex& resources, Services services);
+    // `templates` lets the worlds of one session share the parsed templates
+    // (they depend only on the types and the resources); none: its own.
+    World(const TypeRegistry& types, const ResourceIndex& resources, Services services,
+          std::shared_ptr<TemplateCache> templates = nullptr);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -131,7 +134,7 @@ private:
     const TypeRegistry& types_;
     const ResourceIndex& resources_;
     Services services_;
-    std::unique_ptr<TemplateCache> templates_;
+    std::shared_ptr<TemplateCache> templates_;
     std::unique_ptr<Tweens> tweens_;
     mutable std::unique_ptr<Config> config_;
     std::shared_ptr<SceneObject> sceneRoot_, keptRoot_, overlayRoot_;

@@ -1,9 +1,10 @@
-// Parses the command line and runs play, run or validate.
+// Parses the command line and runs play, run, validate, explore or map.
 #include "frontends/cli/Cli.h"
 
 #include <fstream>
 #include <iostream>
 
+#include "frontends/cli/ExploreCommand.h"
 #include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/Session.h"
 #include "frontends/cli/TextPlay.h"
@@ -19,6 +20,9 @@ const char* const kUsage =
     "  play          play in the terminal (also with a screen reader)\n"
     "  run SCRIPT    run a script of taps, waits and expectations (a file, or - for standard input)\n"
     "  validate      check the content pack\n"
+    "  explore [--json FILE] [--walkthrough FILE] [--max-states N] [--progress]\n"
+    "                prove that the game can be finished: every state a player can reach\n"
+    "  map [--out FILE.dot]  the game scenes and their links as a Graphviz graph\n"
     "options:\n"
     "  --content DIR  use the content pack in DIR instead of the built-in one\n"
     "  --save FILE    keep the saved game in FILE (play defaults to the user's data folder,\n"
@@ -62,6 +66,8 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
             if (!value(o.session.firstScene)) return false;
         } else if (a == "--log") {
             o.echoLog = true;
+        } else if (!o.words.empty() && (o.words[0] == "explore" || o.words[0] == "map")) {
+            o.words.push_back(a);  // their own options
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             error = "unknown option " + a;
             return false;
@@ -145,6 +151,8 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (command == "play") return play(o, in, out, err);
     if (command == "run") return run(o, in, out, err);
     if (command == "validate") return validate(o, out, err);
+    if (command == "explore") return exploreCommand(o.session, o.words, out, err);
+    if (command == "map") return mapCommand(o.session, o.words, out, err);
     if (command == "help") {
         out << kUsage;
         return 0;

@@ -3,6 +3,7 @@
 #include "frontends/common/GameSession.h"
 
 #include "engine/content/Config.h"
+#include "engine/content/TemplateCache.h"
 #include "engine/services/ads/SimulatedAdNetwork.h"
 #include "engine/services/audio/Audio.h"
 #include "engine/services/prefs/MemoryPreferences.h"
@@ -54,6 +55,7 @@ bool GameSession::open(const SessionOptions& options, std::string& error) {
     if (options.audio) audio_ = options.audio(resources_, log_);
     if (!audio_) audio_ = std::make_unique<SilentAudio>();
     pictures_ = std::make_unique<engine::PictureLibrary>(resources_);
+    templates_ = std::make_shared<engine::TemplateCache>(types_, resources_);
     return true;
 }
 
@@ -66,7 +68,8 @@ bool GameSession::boot(const std::string& scene) {
     if (!error.empty()) log_.error(error);
     ads_ = std::make_unique<engine::SimulatedAdNetwork>(ads);
     world_ = std::make_unique<engine::World>(
-        types_, resources_, engine::Services{&log_, storage_.prefs.get(), audio_.get(), ads_.get(), &platform_});
+        types_, resources_, engine::Services{&log_, storage_.prefs.get(), audio_.get(), ads_.get(), &platform_},
+        templates_);
     world_->preferJapanese = [this] {
         if (Global::instance) return Global::instance->jpn;
         return platform_.systemLanguage() == "ja";

@@ -89,6 +89,8 @@ private:
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::AdNetwork> ads_;
     std::unique_ptr<engine::PictureLibrary> pictures_;
+    // Parsed once for all the worlds of the session: a restart is cheap.
+    std::shared_ptr<engine::TemplateCache> templates_;
     std::unique_ptr<engine::World> world_;
 };
 

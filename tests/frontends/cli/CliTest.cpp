@@ -66,7 +66,7 @@ TEST(CliRun, TheFirstFailingLineStopsTheScriptWithItsNumber) {
 }
 
 TEST(CliRun, UsageErrorsExitWithTwo) {
-    EXPECT_EQ(escape({"explore"}).status, 2);
+    EXPECT_EQ(escape({"fly"}).status, 2);
     EXPECT_EQ(escape({"run"}).status, 2);
     EXPECT_EQ(escape({"run", kPack + "/no-such.run"}).status, 2);
     EXPECT_EQ(escape({"--lang", "fr", "play"}).status, 2);

@@ -1,0 +1,129 @@
+// The explorer's actions in a live world.
+#include "frontends/cli/ExploreActions.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "frontends/cli/Commands.h"
+#include "frontends/cli/Session.h"
+#include "frontends/cli/TapTargets.h"
+
+namespace cli {
+
+namespace {
+
+const char* const kSkippedTypes[] = {"Hint", "Hint2", "Hintpage", "HintMessage", "AdMobReward", "SystemWindow"};
+
+const double kSettleStep = 0.1;  // as in the "wait 0.1" lines
+const int kMaxSettleSteps = 300;
+
+const engine::Button* buttonOf(const engine::SceneObject& o) {
+    for (auto& c : o.components())
+        if (auto* b = dynamic_cast<const engine::Button*>(c.get())) return b;
+    return nullptr;
+}
+
+void walk(engine::SceneObject& object, int& pending, engine::World& world) {
+    for (auto& c : object.components())
+        if (!isHintOrSettingsType(c->typeName())) pending += int(world.scheduler().pendingFor(*c));
+    for (auto& child : object.children()) walk(*child, pending, world);
+}
+
+bool matches(const engine::SceneObject& o, const std::string& name) {
+    std::string path = o.path();
+    if (o.name() == name || path == name) return true;
+    return path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+           path[path.size() - name.size() - 1] == '/';
+}
+
+// The shortest end of the object's path by which a `tap` line finds this
+// very object first among the reachable ones.
+std::string tapName(const std::vector<TapTarget>& targets, const engine::SceneObject& o) {
+    std::string path = o.path();
+    for (size_t from = path.size();;) {
+        size_t slash = from == 0 ? std::string::npos : path.rfind('/', from - 1);
+        std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        for (auto& t : targets)
+            if (matches(*t.object, name)) {
+                if (t.object == &o) return name;
+                break;
+            }
+        if (slash == std::string::npos) return path;
+        from = slash;
+    }
+}
+
+// "slot N" for the inventory bar's slot objects iconN.
+std::string slotLine(const engine::SceneObject& o) {
+    const std::string& n = o.name();
+    if (!o.parent() || o.parent()->name() != "Item" || n.size() < 5 || n.compare(0, 4, "icon") != 0) return "";
+    if (n.find_first_not_of("0123456789", 4) != std::string::npos) return "";
+    return "slot " + n.substr(4);
+}
+
+}  // namespace
+
+bool isHintOrSettingsType(const std::string& typeName) {
+    return std::find(std::begin(kSkippedTypes), std::end(kSkippedTypes), typeName) != std::end(kSkippedTypes);
+}
+
+int pendingEvents(engine::World& world) {
+    int pending = 0;
+    walk(world.sceneRoot(), pending, world);
+    return pending;
+}
+
+std::vector<std::string> shownPuzzles(Session& session) {
+    std::vector<std::string> out;
+    for (auto& t : tapTargets(session.world()))
+        if (const engine::Button* b = buttonOf(*t.object); b && !b->puzzle_.empty())
+            if (std::find(out.begin(), out.end(), b->puzzle_) == out.end()) out.push_back(b->puzzle_);
+    return out;
+}
+
+std::vector<Action> availableActions(Session& session, const Solutions& solutions) {
+    std::vector<Action> out;
+    auto targets = tapTargets(session.world());
+    for (auto& t : targets) {
+        const engine::Button* button = buttonOf(*t.object);
+        if (button && (isHintOrSettingsType(button->onTap_.typeName) || !button->puzzle_.empty())) continue;
+        std::string line = slotLine(*t.object);
+        if (line.empty()) line = "tap " + tapName(targets, *t.object);
+        out.push_back({Action::Tap, line, "", {line}});
+    }
+    for (auto& id : shownPuzzles(session)) {
+        auto it = solutions.find(id);
+        if (it != solutions.end() && it->second.scene == session.gameScene())
+            out.push_back({Action::Solve, "solve " + id, id, it->second.solve});
+    }
+    if (pendingEvents(session.world()) > 0) out.push_back({Action::Wait, "wait", "", {}});
+    if (!session.gameScene().empty()) out.push_back({Action::Restart, "restart", "", {"restart"}});
+    return out;
+}
+
+bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure) {
+    std::ostringstream discard;
+    for (auto& line : lines)
+        if (!runCommand(session, splitCommand(line), discard, failure)) {
+            failure = line + ": " + failure;
+            return false;
+        }
+    return true;
+}
+
+void settle(Session& session, std::vector<std::string>& lines) {
+    // One line per step: a replay then runs exactly the frames the first
+    // run did. A step that switched the top-level scene is followed by one
+    // more, in which the new scene starts.
+    bool switched = false;
+    for (int steps = 0; (session.fading() || switched) && steps < kMaxSettleSteps; ++steps) {
+        int before = session.world().sceneSwitches();
+        session.advance(kSettleStep);
+        lines.push_back("wait 0.1");
+        switched = session.world().sceneSwitches() != before;
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,55 @@
+// What the explorer may do in a state, as lines of a `run` script, so that
+// every path it finds replays as a script and every script line goes
+// through the same hit test as a finger.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frontends/cli/ExploreSolutions.h"
+
+namespace engine {
+class World;
+}
+
+namespace cli {
+
+class Session;
+
+struct Action {
+    enum Kind { Tap, Solve, Wait, Restart };
+    Kind kind = Tap;
+    std::string label;   // for the report: "tap door", "solve pass1", "wait", "restart"
+    std::string puzzle;  // Solve: the puzzle id
+    // The script lines. Filled in when the action is first done: the waits
+    // that let a fade finish, the steps of a wait, belong to the action.
+    std::vector<std::string> lines;
+};
+
+// The hint button, its panels and the settings window change nothing the
+// game's progress depends on (hint flags only decide which hints show), so
+// the explorer leaves the components of these types alone.
+bool isHintOrSettingsType(const std::string& typeName);
+
+// Timed events pending for the components of the top-level scene, those of
+// the hint and settings types left out.
+int pendingEvents(engine::World& world);
+
+// In drawing order: a tap on every control a finger can reach (buttons of
+// the hint and settings windows left out: they never change the game's
+// progress; buttons that feed a puzzle too: only their solution presses
+// them), the solution of each puzzle whose buttons are shown, waiting while
+// a timed event is pending, and,
+// in the main game scene, closing and restarting the app.
+std::vector<Action> availableActions(Session& session, const Solutions& solutions);
+
+// Runs script lines; false with `failure` at the first that cannot be done.
+bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure);
+
+// Lets a fade or the splash finish and a new top-level scene start, in
+// steps of 0.1 s added to `lines`.
+void settle(Session& session, std::vector<std::string>& lines);
+
+// The puzzle ids of the puzzle buttons a finger can reach right now.
+std::vector<std::string> shownPuzzles(Session& session);
+
+}  // namespace cli

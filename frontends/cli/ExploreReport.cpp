@@ -1,0 +1,237 @@
+// Reading an exploration: shortest paths, reverse reachability of the
+// ending, scenes, items and solutions.
+#include "frontends/cli/ExploreReport.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "engine/content/ResourceIndex.h"
+
+namespace cli {
+
+namespace {
+
+std::vector<std::string> labels(const Exploration& e, int state) {
+    std::vector<std::string> out;
+    for (const Action* a : Explorer::pathTo(e, state)) out.push_back(a->label);
+    return out;
+}
+
+// A new game started over a saved one gives up the player's progress: it
+// is no way out of a soft-lock. It is a move from outside the main game
+// scene (the title) that changes a saved game.
+bool overwritesSavedGame(const Exploration& e, int from, int to) {
+    const ExploredState& s = e.states[from];
+    return s.summary.scene.empty() && !e.records[s.record].empty() && s.record != e.states[to].record;
+}
+
+// States from which some state showing the ending can be reached.
+std::vector<bool> canFinish(const Exploration& e, const std::string& goal) {
+    std::vector<std::vector<int>> back(e.states.size());
+    for (size_t s = 0; s < e.states.size(); ++s)
+        for (int n : e.states[s].next)
+            if (!overwritesSavedGame(e, int(s), n)) back[n].push_back(int(s));
+    std::vector<bool> ok(e.states.size(), false);
+    std::vector<int> todo;
+    for (size_t s = 0; s < e.states.size(); ++s)
+        if (e.states[s].summary.toplevel == goal) {
+            ok[s] = true;
+            todo.push_back(int(s));
+        }
+    while (!todo.empty()) {
+        int s = todo.back();
+        todo.pop_back();
+        for (int p : back[s])
+            if (!ok[p]) {
+                ok[p] = true;
+                todo.push_back(p);
+            }
+    }
+    return ok;
+}
+
+std::vector<std::string> gameScenesOf(const engine::ResourceIndex& resources) {
+    std::vector<std::string> out;
+    const std::string prefix = "gameScenes/";
+    for (auto& name : resources.namesUnder(prefix))
+        if (name.find('.') == std::string::npos) out.push_back(name.substr(prefix.size()));
+    return out;
+}
+
+std::vector<int> itemsOf(const engine::ResourceIndex& resources) {
+    std::vector<int> out;
+    const std::string prefix = "about/Item";
+    for (auto& name : resources.namesUnder(prefix)) {
+        std::string digits = name.substr(prefix.size());
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos)
+            out.push_back(std::atoi(digits.c_str()));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string describe(const StateSummary& s) {
+    std::string out = s.scene.empty() ? "top-level scene " + s.toplevel : "game scene " + s.scene;
+    out += ", carrying";
+    if (s.got.empty()) out += " nothing";
+    for (int i : s.got) out += " " + std::to_string(i);
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& words, const char* separator) {
+    std::string out;
+    for (auto& w : words) out += (out.empty() ? "" : separator) + w;
+    return out;
+}
+
+void solutions(const Exploration& e, ExploreReport& r) {
+    for (auto& [id, check] : e.solutions) {
+        std::string head = id + " (" + check.scene + "): ";
+        std::string fault;
+        if (!check.failure.empty()) fault = "a line cannot be done: " + check.failure;
+        else if (check.tried == 0) fault = "never tried: no state shows its buttons in " + check.scene;
+        else if (check.openedAt < 0) fault = "does not open its lock (the saved game and the scene stay as they were)";
+        else if (check.wrongOpenedAt >= 0) fault = "the wrong entry opens it too";
+        r.solutionLines.push_back(head + (fault.empty() ? "ok" : "FAILED: " + fault));
+        if (!fault.empty()) r.problems.push_back("solution " + head + fault);
+    }
+    for (auto& [id, scene] : e.undeclared)
+        r.problems.push_back("puzzle " + id + " (shown in " + scene + ") has no declared solution");
+}
+
+}  // namespace
+
+ExploreReport analyse(const Exploration& e, const engine::ResourceIndex& resources) {
+    ExploreReport r;
+    r.states = e.states.size();
+    r.complete = e.complete;
+    for (auto& s : e.states) r.moves += s.next.size();
+    r.problems = e.problems;
+    if (!e.complete) r.problems.push_back("the search stopped at " + std::to_string(r.states) + " states: raise --max-states");
+
+    const std::string goal = "ending";
+    for (size_t s = 0; s < e.states.size() && r.ending < 0; ++s)
+        if (e.states[s].summary.toplevel == goal) r.ending = int(s);
+    if (r.ending >= 0) r.pathToEnding = labels(e, r.ending);
+    else r.problems.push_back("the ending cannot be reached");
+
+    std::set<std::string> reached;
+    std::set<int> obtained;
+    for (size_t s = 0; s < e.states.size(); ++s) {
+        const StateSummary& sum = e.states[s].summary;
+        if (!sum.scene.empty()) reached.insert(sum.scene);
+        obtained.insert(sum.got.begin(), sum.got.end());
+        obtained.insert(sum.used.begin(), sum.used.end());
+        r.mostHeld = std::max(r.mostHeld, int(sum.got.size()));
+        if (r.fullPickup < 0 && int(sum.got.size()) > sum.slotsFilled) r.fullPickup = int(s);
+    }
+    if (r.fullPickup >= 0) r.fullPickupPath = labels(e, r.fullPickup);
+    for (auto& scene : gameScenesOf(resources)) {
+        (reached.count(scene) ? r.scenesReached : r.scenesUnreachable).push_back(scene);
+        if (!reached.count(scene)) r.problems.push_back("game scene " + scene + " cannot be reached");
+    }
+    for (int item : itemsOf(resources)) (obtained.count(item) ? r.itemsObtained : r.itemsNeverObtained).push_back(item);
+    for (int item : r.itemsNeverObtained) r.problems.push_back("item " + std::to_string(item) + " can never be obtained");
+
+    if (r.ending >= 0) {
+        std::vector<bool> ok = canFinish(e, goal);
+        // One entry per place of getting stuck, with the shortest way there.
+        for (size_t s = 0; s < e.states.size(); ++s) {
+            const ExploredState& st = e.states[s];
+            if (ok[s] || !st.expanded) continue;
+            ++r.softLockedStates;
+            bool known = false;
+            for (auto& lock : r.softLocks)
+                if (lock.summary.toplevel == st.summary.toplevel && lock.summary.scene == st.summary.scene) {
+                    ++lock.ways;
+                    known = true;
+                }
+            if (!known) r.softLocks.push_back({int(s), st.summary, labels(e, int(s)), 1});
+        }
+        for (auto& lock : r.softLocks)
+            r.problems.push_back("soft-lock at " + describe(lock.summary) + ", after: " + joined(lock.path, "; "));
+    }
+    solutions(e, r);
+    return r;
+}
+
+void printReport(const ExploreReport& r, std::ostream& out) {
+    out << "explore: " << r.states << " states, " << r.moves << " moves" << (r.complete ? "" : " (stopped early)")
+        << "\n";
+    if (r.ending >= 0) out << "ending: reachable in " << r.pathToEnding.size() << " actions\n";
+    else out << "ending: NOT reachable\n";
+    out << "game scenes: " << r.scenesReached.size() << " of " << r.scenesReached.size() + r.scenesUnreachable.size()
+        << " reached\n";
+    for (auto& s : r.scenesUnreachable) out << "  unreachable: " << s << "\n";
+    out << "items obtainable:";
+    for (int i : r.itemsObtained) out << " " << i;
+    out << "\n";
+    for (int i : r.itemsNeverObtained) out << "  never obtained: item " << i << "\n";
+    out << "most items held at once: " << r.mostHeld << "\n";
+    if (r.fullPickup >= 0)
+        out << "a pickup with all ten slots full is reachable, after: " << joined(r.fullPickupPath, "; ") << "\n";
+    for (auto& line : r.solutionLines) out << "solution " << line << "\n";
+    out << "soft-locks: " << r.softLockedStates << " states from which the ending cannot be reached\n";
+    for (auto& lock : r.softLocks)
+        out << "  at " << describe(lock.summary) << " (" << lock.ways << " states), after: " << joined(lock.path, "; ")
+            << "\n";
+    for (auto& p : r.problems) out << "problem: " << p << "\n";
+    out << (r.problems.empty() ? "explore: ok\n"
+                               : "explore: " + std::to_string(r.problems.size()) +
+                                     (r.problems.size() == 1 ? " problem\n" : " problems\n"));
+}
+
+nlohmann::ordered_json reportJson(const ExploreReport& r) {
+    nlohmann::ordered_json j;
+    j["states"] = r.states;
+    j["moves"] = r.moves;
+    j["complete"] = r.complete;
+    j["endingReachable"] = r.ending >= 0;
+    j["walkthrough"] = r.pathToEnding;
+    j["scenesReached"] = r.scenesReached;
+    j["scenesUnreachable"] = r.scenesUnreachable;
+    j["itemsObtainable"] = r.itemsObtained;
+    j["itemsNeverObtained"] = r.itemsNeverObtained;
+    j["mostItemsHeld"] = r.mostHeld;
+    j["pickupWithSlotsFull"] = r.fullPickup >= 0 ? nlohmann::ordered_json(r.fullPickupPath) : nlohmann::ordered_json();
+    j["softLockedStates"] = r.softLockedStates;
+    nlohmann::ordered_json locks = nlohmann::ordered_json::array();
+    for (auto& lock : r.softLocks)
+        locks.push_back({{"toplevel", lock.summary.toplevel},
+                         {"scene", lock.summary.scene},
+                         {"carrying", lock.summary.got},
+                         {"states", lock.ways},
+                         {"path", lock.path}});
+    j["softLocks"] = locks;
+    j["solutions"] = r.solutionLines;
+    j["problems"] = r.problems;
+    return j;
+}
+
+std::vector<std::string> scriptLines(const std::vector<const Action*>& path) {
+    std::vector<std::string> out;
+    double waiting = 0;
+    auto flush = [&] {
+        if (waiting <= 0) return;
+        std::ostringstream line;
+        line << "wait " << waiting;
+        out.push_back(line.str());
+        waiting = 0;
+    };
+    for (const Action* a : path)
+        for (auto& line : a->lines) {
+            if (line.rfind("wait ", 0) == 0) {
+                waiting += std::atof(line.c_str() + 5);
+                continue;
+            }
+            flush();
+            out.push_back(line);
+        }
+    flush();
+    return out;
+}
+
+}  // namespace cli

@@ -1,0 +1,116 @@
+// Fingerprints of the world for the explorer.
+#include "frontends/cli/ExploreState.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "frontends/cli/ExploreActions.h"
+#include "frontends/cli/Session.h"
+#include "game/inventory/Item.h"
+#include "game/state/Global.h"
+#include "game/state/ProgressFlags.h"
+
+namespace cli {
+
+namespace {
+
+// FNV-1a: the same fingerprint on every platform and every run.
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void recordText(std::string& out, const SavedRecord& record) {
+    for (auto& [key, value] : record) {
+        out += key;
+        out += '=';
+        out += std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
+        out += ';';
+    }
+}
+
+void globalText(std::string& out, const Global& g) {
+    out += "|global:" + g.presentScene + ";" + g.modori + ";" + (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
+    for (auto& s : g.status) out += s + ",";
+    for (int p : g.positions) out += std::to_string(p) + ",";
+    for (const ProgressFlag& flag : progressFlags()) out += g.*flag.member ? '1' : '0';
+    for (int d : g.pass1) out += char('0' + d % 10);
+    for (int d : g.pass2) out += char('0' + d % 10);
+}
+
+// One line per shown object of the scene: its path, and what it shows.
+void viewText(std::string& out, engine::World& world) {
+    out += "|view:";
+    world.forEachActive([&](engine::SceneObject& o) {
+        // Full-screen advertisement panels count by their presence only:
+        // their countdown changes on its own. Banners do not count at all:
+        // they come and go with the ad network and have their own strip
+        // below the game's controls.
+        bool overlay = false, banner = false;
+        for (const engine::SceneObject* p = &o; p; p = p->parent()) {
+            if (p == &world.overlayRoot()) overlay = true;
+            if (p->name() == "AdBanner" && p->parent() == &world.overlayRoot()) banner = true;
+        }
+        if (banner) return;
+        out += o.path();
+        if (!overlay)
+            for (auto& c : o.components()) {
+                if (auto* label = dynamic_cast<engine::Label*>(c.get())) out += "'" + label->shownText();
+                if (auto* picture = dynamic_cast<engine::Picture*>(c.get())) out += "@" + picture->sprite().resource;
+                if (auto* button = dynamic_cast<engine::Button*>(c.get())) out += button->interactable_ ? "" : "#off";
+            }
+        out += '\n';
+    });
+}
+
+}  // namespace
+
+Snapshot takeSnapshot(Session& session) {
+    engine::World& world = session.world();
+    Snapshot snap;
+    snap.record = session.prefs().entries();
+    snap.summary.toplevel = world.sceneName();
+    snap.summary.scene = session.gameScene();
+
+    std::string text = "top:" + world.sceneName() + "|saved:";
+    recordText(text, snap.record);
+    if (const Global* g = Global::instance.get()) {
+        globalText(text, *g);
+        for (size_t i = 0; i < g->status.size(); ++i) {
+            if (g->status[i] == "got") snap.summary.got.push_back(int(i));
+            if (g->status[i] == "used") snap.summary.used.push_back(int(i));
+        }
+        for (int p : g->positions) snap.summary.slotsFilled += p != -1;
+    }
+    if (auto item = Item::find(world)) text += "|selected:" + std::to_string(item->selected);
+    viewText(text, world);
+    text += "|pending:" + std::to_string(pendingEvents(world));
+    snap.hash = fnv1a(text);
+    return snap;
+}
+
+std::uint64_t recordHash(const SavedRecord& record) {
+    std::string text;
+    recordText(text, record);
+    return fnv1a(text);
+}
+
+bool writeRecord(engine::Preferences& prefs, const SavedRecord& record) {
+    for (auto& [key, value] : prefs.entries()) {
+        bool kept = false;
+        for (auto& entry : record) kept = kept || entry.first == key;
+        if (!kept) return false;
+    }
+    for (auto& [key, value] : record) {
+        if (std::holds_alternative<int>(value)) prefs.setInt(key, std::get<int>(value));
+        else prefs.setString(key, std::get<std::string>(value));
+    }
+    return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,113 @@
+// The playability explorer: a breadth-first search over the states a
+// player can reach, playing the real game code and content headless
+// through a Session, with every action a line of a `run` script.
+//
+// A state is rebuilt before each of its actions is tried. The fast way is a
+// Continue of its saved game: the app started afresh with the saved game in
+// its store, and the main game scene loaded with Global.load set, as the
+// title's Continue does. It is used for a state only when the rebuilt world
+// has exactly the state's fingerprint. Otherwise the state is rebuilt from the nearest such
+// state, or from the boot of the app, by replaying the script lines since.
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frontends/cli/ExploreActions.h"
+#include "frontends/cli/ExploreSolutions.h"
+#include "frontends/cli/ExploreState.h"
+#include "frontends/cli/Session.h"
+
+namespace cli {
+
+struct ExploreLimits {
+    size_t maxStates = 300000;
+    double maxWait = 30;  // seconds a wait runs on when nothing changes
+    // The top-level scene whose showing ends a play; such states are not
+    // searched further.
+    std::string goal = "ending";
+    std::ostream* progress = nullptr;  // a line every few thousand states
+};
+
+// How to rebuild a state: a base, then script lines.
+struct Recipe {
+    enum Base {
+        Fresh,     // a fresh install, booted at the splash
+        Boot,      // the app started with the saved game `record`
+        Continue,  // the saved game `record` continued in the main game scene
+    };
+    Base base = Fresh;
+    int record = -1;
+    std::vector<std::string> lines;
+};
+
+struct ExploredState {
+    std::uint64_t hash = 0;
+    StateSummary summary;
+    int record = -1;     // index into Exploration::records
+    int parent = -1;     // the state it was first reached from (-1: the start)
+    Action via;          // the action that led there from `parent`
+    std::vector<int> next;  // states its actions lead to
+    bool expanded = false;
+    Recipe recipe;
+};
+
+struct SolutionCheck {
+    std::string scene;
+    int tried = 0;           // states in which the solution was entered
+    int openedAt = -1;       // a state in which it changed the saved game or the scene
+    int wrongOpenedAt = -1;  // a state in which the wrong entry did
+    std::string failure;     // a line that could not be done, the first time
+};
+
+struct Exploration {
+    std::vector<ExploredState> states;  // states[0]: the start
+    std::vector<SavedRecord> records;
+    std::map<std::string, SolutionCheck> solutions;  // by puzzle id, the declared ones
+    std::map<std::string, std::string> undeclared;   // puzzle id -> a game scene showing it
+    std::vector<std::string> problems;  // the solutions file, states that could not be rebuilt
+    bool complete = true;               // false when maxStates was reached
+    long long restores = 0;
+    long long fastRestores = 0;
+};
+
+class Explorer {
+public:
+    Explorer(SessionOptions options, Solutions solutions, ExploreLimits limits);
+
+    // Searches from a fresh install at the splash.
+    Exploration run();
+    // Searches from the state `start` of an earlier exploration (its recipe
+    // and records), e.g. on from the ending back to the title.
+    Exploration runFrom(const Exploration& earlier, int start);
+
+    // The actions from the start to `state`, in order.
+    static std::vector<const Action*> pathTo(const Exploration& e, int state);
+
+private:
+    void search();
+    int intern(const Snapshot& snap, int parent, const Action& via);
+    int recordId(const SavedRecord& record);
+    bool rebuild(const Recipe& recipe);
+    bool restore(int state);
+    void expand(int state);
+    bool apply(Action& action, std::uint64_t from);
+    void checkSolution(int state, const Action& action, const Snapshot& after);
+    void freshSession();
+
+    SessionOptions options_;
+    Solutions solutions_;
+    ExploreLimits limits_;
+    std::unique_ptr<Session> session_;
+    Exploration e_;
+    std::unordered_map<std::uint64_t, int> byHash_;
+    std::unordered_map<std::uint64_t, int> recordsByHash_;
+    std::vector<int> queue_;
+    size_t head_ = 0;
+};
+
+}  // namespace cli
