@@ -1,0 +1,159 @@
+// The explorer on the tiny game of tests/fixtures/explorer: the ending and
+// the walkthrough, and each kind of fault it must find (a soft-lock, an
+// unreachable scene, a solution that does not open its lock).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "frontends/cli/Cli.h"
+#include "frontends/cli/ExploreReport.h"
+#include "frontends/cli/Explorer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = std::string(ESCAPE_FIXTURES) + "/explorer";
+
+// The base pack with the files of one fault folder laid over it.
+std::string pack(const std::string& fault) {
+    fs::path dir = fs::path(testing::TempDir()) / ("explorer-" + (fault.empty() ? std::string("game") : fault));
+    fs::remove_all(dir);
+    fs::copy(kFixtures + "/game", dir, fs::copy_options::recursive);
+    if (!fault.empty())
+        fs::copy(kFixtures + "/" + fault, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return dir.string();
+}
+
+struct Explored {
+    cli::Exploration e;
+    cli::ExploreReport report;
+};
+
+Explored explore(const std::string& dir) {
+    cli::SessionOptions o;
+    o.contentDir = dir;
+    o.language = "en";
+    cli::Session probe;
+    std::string error;
+    EXPECT_TRUE(probe.open(o, error)) << error;
+    std::vector<std::string> problems;
+    cli::Solutions solutions = cli::readSolutions(probe.resources(), problems);
+    EXPECT_TRUE(problems.empty());
+    Explored out{cli::Explorer(o, solutions, {}).run(), {}};
+    out.report = cli::analyse(out.e, probe.resources());
+    return out;
+}
+
+int escape(const std::vector<std::string>& args, std::string& out) {
+    std::vector<std::string> all = {"--lang", "en"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::istringstream in;
+    std::ostringstream o, err;
+    int status = cli::runMain(all, in, o, err);
+    out = o.str() + err.str();
+    return status;
+}
+
+bool has(const std::vector<std::string>& list, const std::string& word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+TEST(Explore, TheTinyGameCanBeFinishedAndItsWalkthroughReplays) {
+    std::string dir = pack(""), out;
+    std::string walkthrough = testing::TempDir() + "explorer-walkthrough.run";
+    std::string json = testing::TempDir() + "explorer-report.json";
+    ASSERT_EQ(escape({"--content", dir, "explore", "--walkthrough", walkthrough, "--json", json}, out), 0) << out;
+    EXPECT_NE(out.find("explore: ok"), std::string::npos) << out;
+
+    // The walkthrough is a script of its own: the shortest way through the
+    // lock to the ending and back to the title.
+    ASSERT_EQ(escape({"--content", dir, "run", walkthrough}, out), 0) << out;
+    std::ifstream script(walkthrough);
+    std::string text((std::istreambuf_iterator<char>(script)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("tap pushB\ntap enter\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("expect toplevel ending\n"), std::string::npos);
+    EXPECT_EQ(text.find("restart"), std::string::npos);
+
+    std::ifstream file(json);
+    nlohmann::json report = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["endingReachable"], true);
+    EXPECT_EQ(report["scenesReached"], nlohmann::json({"naka2_4", "naka2_6", "niwa3", "room1"}));
+    EXPECT_EQ(report["itemsObtainable"], nlohmann::json({10}));
+    EXPECT_EQ(report["softLockedStates"], 0);
+    EXPECT_EQ(report["solutions"], nlohmann::json({"poti3 (naka2_4): ok"}));
+}
+
+// The pit behind the trapdoor keeps the player for good, also after a
+// restart and Continue; the shortest way in is reported.
+TEST(Explore, FindsTheSoftLockWithTheShortestWayIntoIt) {
+    Explored x = explore(pack("softlock"));
+    ASSERT_GE(x.report.ending, 0);
+    ASSERT_FALSE(x.report.softLocks.empty());
+    const cli::SoftLock& pit = x.report.softLocks.front();
+    EXPECT_EQ(pit.summary.scene, "koya8c");
+    EXPECT_EQ(pit.path, (std::vector<std::string>{"tap StartButton", "tap trapdoor"}));
+    for (auto& lock : x.report.softLocks)
+        EXPECT_TRUE(lock.summary.scene == "koya8c" || lock.summary.toplevel == "title") << lock.summary.scene;
+    EXPECT_FALSE(x.report.problems.empty());
+}
+
+TEST(Explore, ReportsUnreachableScenesAndSolutionsThatDoNotOpenTheirLock) {
+    Explored lonely = explore(pack("unreachable"));
+    EXPECT_EQ(lonely.report.scenesUnreachable, std::vector<std::string>{"naka3"});
+    EXPECT_TRUE(has(lonely.report.problems, "game scene naka3 cannot be reached"));
+
+    Explored bad = explore(pack("badsolution"));
+    EXPECT_EQ(bad.report.ending, -1);
+    EXPECT_TRUE(has(bad.report.problems, "solution poti3 (naka2_4): does not open its lock (the saved game and the "
+                                         "scene stay as they were)"));
+    EXPECT_TRUE(has(bad.report.scenesUnreachable, "niwa3"));
+}
+
+// A wrong entry that opens the lock is as much a fault as a solution that
+// does not; so is a puzzle that nobody declared a solution for.
+TEST(Explore, ReportsAWrongEntryThatOpensAndAnUndeclaredPuzzle) {
+    std::string dir = pack("");
+    nlohmann::json s = nlohmann::json::parse(std::ifstream(dir + "/solutions.json"), nullptr, false);
+    s["poti3"]["wrong"] = s["poti3"]["solve"];
+    s["ghost"] = {{"scene", "room1"}, {"solve", {"tap nothing"}}};
+    std::ofstream(dir + "/solutions.json") << s.dump();
+    Explored x = explore(dir);
+    EXPECT_TRUE(has(x.report.problems, "solution poti3 (naka2_4): the wrong entry opens it too"));
+    EXPECT_TRUE(has(x.report.problems, "solution ghost (room1): never tried: no state shows its buttons in room1"));
+
+    std::ofstream(dir + "/solutions.json") << "{}";
+    Explored none = explore(dir);
+    EXPECT_TRUE(has(none.report.problems, "puzzle poti3 (shown in naka2_4) has no declared solution"));
+}
+
+TEST(Explore, ABrokenSolutionsFileAndBadArgumentsAreRefused) {
+    std::string dir = pack(""), out;
+    std::ofstream(dir + "/solutions.json") << R"({"poti3": {"scene": "naka2_4", "solve": "tap enter"}})";
+    EXPECT_EQ(escape({"--content", dir, "explore"}, out), 1);
+    EXPECT_NE(out.find("problem: solutions.json: poti3: solve: expected a list of script lines"), std::string::npos)
+        << out;
+    EXPECT_EQ(escape({"--content", dir, "explore", "--max-states", "none"}, out), 2);
+    EXPECT_EQ(escape({"--content", dir, "explore", "--fast"}, out), 2);
+}
+
+TEST(Map, DrawsTheGameScenesByRegionWithTheirLinks) {
+    std::string dir = pack("unreachable"), out;
+    ASSERT_EQ(escape({"--content", dir, "map"}, out), 0) << out;
+    EXPECT_NE(out.find("subgraph \"cluster_naka\" {\n    label=\"naka\";\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"room1\" -> \"naka2_6\";\n"), std::string::npos);
+    EXPECT_NE(out.find("\"room1\" -> \"naka2_4\";\n"), std::string::npos);
+    EXPECT_NE(out.find("    \"naka3\" [style=dashed];\n"), std::string::npos);
+    EXPECT_NE(out.find("    \"koya2\" [color=red, fontcolor=red];\n"), std::string::npos);
+    EXPECT_EQ(escape({"--content", dir, "map", "--out"}, out), 2);
+}
+
+}  // namespace
