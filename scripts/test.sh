@@ -20,5 +20,10 @@ browser_test() {
 step "Browser game builds with em++" scripts/build-web.sh
 step "Browser game plays in Chromium" browser_test
 
+ESCAPE="$BUILD_DIR/frontends/cli/escape"
+step "Built-in content is valid" "$ESCAPE" validate
+step "Walkthrough plays to the ending" "$ESCAPE" run content/walkthrough.run
+step "Every reachable state can still finish the game" "$ESCAPE" explore --json "$BUILD_DIR/explore.json"
+
 echo
 echo "All checks passed."

@@ -9,12 +9,23 @@
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/Session.h"
 #include "frontends/cli/TapTargets.h"
+#include "game/inventory/Item.h"
+#include "game/state/Global.h"
 
 namespace cli {
 
 namespace {
 
 const char* const kSkippedTypes[] = {"Hint", "Hint2", "Hintpage", "HintMessage", "AdMobReward", "SystemWindow"};
+
+// Operations that never read the inventory bar's selection: the navigation
+// commands, the bar's own and the message popup's.
+const char* const kSelectionBlindTypes[] = {"MoveMethod", "Item", "Message", "FadeOutScreen"};
+
+bool ignoresSelection(const std::string& typeName) {
+    return std::find(std::begin(kSelectionBlindTypes), std::end(kSelectionBlindTypes), typeName) !=
+           std::end(kSelectionBlindTypes);
+}
 
 const double kSettleStep = 0.1;  // as in the "wait 0.1" lines
 const int kMaxSettleSteps = 300;
@@ -85,13 +96,25 @@ std::vector<std::string> shownPuzzles(Session& session) {
 
 std::vector<Action> availableActions(Session& session, const Solutions& solutions) {
     std::vector<Action> out;
+    std::vector<std::string> slots, useLines;
     auto targets = tapTargets(session.world());
     for (auto& t : targets) {
         const engine::Button* button = buttonOf(*t.object);
         if (button && (isHintOrSettingsType(button->onTap_.typeName) || !button->puzzle_.empty())) continue;
-        std::string line = slotLine(*t.object);
-        if (line.empty()) line = "tap " + tapName(targets, *t.object);
+        std::string slot = slotLine(*t.object);
+        if (!slot.empty()) {
+            slots.push_back(slot);
+            continue;
+        }
+        std::string line = "tap " + tapName(targets, *t.object);
         out.push_back({Action::Tap, line, "", {line}});
+        if (!button || !ignoresSelection(button->onTap_.typeName)) useLines.push_back(line);
+    }
+    // A selection is only ever worth something to the next tap: each item
+    // is tried on every control that may read it, and examined.
+    for (auto& slot : slots) {
+        out.push_back({Action::Tap, slot + "; " + slot, "", {slot, slot}});
+        for (auto& use : useLines) out.push_back({Action::Tap, slot + "; " + use, "", {slot, use}});
     }
     for (auto& id : shownPuzzles(session)) {
         auto it = solutions.find(id);
@@ -101,6 +124,35 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
     if (pendingEvents(session.world()) > 0) out.push_back({Action::Wait, "wait", "", {}});
     if (!session.gameScene().empty()) out.push_back({Action::Restart, "restart", "", {"restart"}});
     return out;
+}
+
+void dropSelection(Session& session, std::vector<std::string>& lines) {
+    engine::World& world = session.world();
+    auto item = Item::find(world);
+    if (!item || item->selected < 0 || !Global::instance) return;
+    engine::Ref<engine::SceneObject> about = world.find("About");
+    if (about)
+        for (auto& child : about->children())
+            if (child->activeSelf()) return;
+    const std::vector<int>& positions = Global::instance->positions;
+    auto slot = std::find(positions.begin(), positions.end(), item->selected);
+    if (slot == positions.end()) return;
+    std::string slotTap = "slot " + std::to_string(slot - positions.begin());
+    std::vector<std::string> tried = {slotTap};
+    std::string failure;
+    if (!runLines(session, {slotTap}, failure)) return;
+    settle(session, tried);
+    auto targets = tapTargets(world);
+    for (auto& t : targets) {
+        const engine::Button* button = buttonOf(*t.object);
+        if (!button || button->onTap_.typeName != "About" || button->onTap_.operation != "OnClose") continue;
+        std::string close = "tap " + tapName(targets, *t.object);
+        if (!runLines(session, {close}, failure)) break;
+        tried.push_back(close);
+        settle(session, tried);
+        break;
+    }
+    lines.insert(lines.end(), tried.begin(), tried.end());
 }
 
 bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure) {

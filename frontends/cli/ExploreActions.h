@@ -37,10 +37,19 @@ int pendingEvents(engine::World& world);
 // In drawing order: a tap on every control a finger can reach (buttons of
 // the hint and settings windows left out: they never change the game's
 // progress; buttons that feed a puzzle too: only their solution presses
-// them), the solution of each puzzle whose buttons are shown, waiting while
-// a timed event is pending, and,
-// in the main game scene, closing and restarting the app.
+// them); for each inventory slot, selecting its item and tapping it again
+// (the close-up) or tapping a control that may use it (not the navigation
+// commands, which never look at the selection); the solution of each puzzle
+// whose buttons are shown; waiting while a timed event is pending; and, in
+// the main game scene, closing and restarting the app.
 std::vector<Action> availableActions(Session& session, const Solutions& solutions);
+
+// A selection left over after an action (no close-up open) is put down
+// the player's way: the selected slot tapped again opens the close-up, and
+// closing it deselects. Selecting again is always one tap away, so a state
+// with a selection and the same state without one can reach the same
+// states; the search keeps only the latter. The taps go to `lines`.
+void dropSelection(Session& session, std::vector<std::string>& lines);
 
 // Runs script lines; false with `failure` at the first that cannot be done.
 bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure);

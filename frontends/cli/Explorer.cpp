@@ -140,6 +140,7 @@ bool Explorer::apply(Action& action, std::uint64_t from) {
         return false;
     }
     settle(*session_, action.lines);
+    dropSelection(*session_, action.lines);
     return true;
 }
 

@@ -34,8 +34,14 @@ std::vector<TapTarget> tapTargets(const engine::World& world) {
 }
 
 TapTarget findTapTarget(const engine::World& world, const std::string& name, std::string& problem) {
-    for (auto& t : tapTargets(world))
-        if (named(*t.object, name)) return t;
+    // The first reachable control of that name in drawing order; only the
+    // controls of that name go through the hit test.
+    TapTarget found;
+    world.forEachActive([&](engine::SceneObject& o) {
+        if (found.object || !hasControl(o) || !named(o, name)) return;
+        if (auto point = engine::tapPointFor(world, o)) found = {&o, *point};
+    });
+    if (found.object) return found;
     // Say why, from the most telling of the objects of that name.
     bool any = false, shown = false, control = false;
     world.forEachActive([&](engine::SceneObject& o) {

@@ -1,0 +1,35 @@
+// A whole exploration of the built-in content: the time of the search and,
+// as counters, the states and moves it found and how many times it rebuilt
+// a state (and how many of those by a Continue of the saved game). One
+// iteration: a full search takes minutes, not microseconds.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "frontends/cli/ExploreSolutions.h"
+#include "frontends/cli/Explorer.h"
+
+namespace {
+
+void BM_ExploreBuiltInContent(benchmark::State& state) {
+    cli::SessionOptions options;
+    options.language = "en";
+    cli::Session probe;
+    std::string error;
+    probe.open(options, error);
+    std::vector<std::string> problems;
+    cli::Solutions solutions = cli::readSolutions(probe.resources(), problems);
+    for (auto _ : state) {
+        cli::Exploration e = cli::Explorer(options, solutions, {}).run();
+        size_t moves = 0;
+        for (auto& s : e.states) moves += s.next.size();
+        state.counters["states"] = double(e.states.size());
+        state.counters["moves"] = double(moves);
+        state.counters["rebuilds"] = double(e.restores);
+        state.counters["byContinue"] = double(e.fastRestores);
+        state.counters["complete"] = e.complete ? 1 : 0;
+    }
+}
+BENCHMARK(BM_ExploreBuiltInContent)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
