@@ -112,8 +112,13 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
     }
     // A selection is only ever worth something to the next tap: each item
     // is tried on every control that may read it, and examined.
+    // Examining another item while a close-up is open is closing it and
+    // examining the other: no state of its own.
+    bool examining = false;
+    if (engine::Ref<engine::SceneObject> about = session.world().find("About"))
+        for (auto& child : about->children()) examining = examining || child->activeSelf();
     for (auto& slot : slots) {
-        out.push_back({Action::Tap, slot + "; " + slot, "", {slot, slot}});
+        if (!examining) out.push_back({Action::Tap, slot + "; " + slot, "", {slot, slot}});
         for (auto& use : useLines) out.push_back({Action::Tap, slot + "; " + use, "", {slot, use}});
     }
     for (auto& id : shownPuzzles(session)) {
@@ -122,7 +127,7 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
             out.push_back({Action::Solve, "solve " + id, id, it->second.solve});
     }
     if (pendingEvents(session.world()) > 0) out.push_back({Action::Wait, "wait", "", {}});
-    if (!session.gameScene().empty()) out.push_back({Action::Restart, "restart", "", {"restart"}});
+    if (!session.gameScene().empty()) out.push_back({Action::Restart, "restart; continue", "", {"restart"}});
     return out;
 }
 
@@ -153,6 +158,32 @@ void dropSelection(Session& session, std::vector<std::string>& lines) {
         break;
     }
     lines.insert(lines.end(), tried.begin(), tried.end());
+}
+
+// The first reachable control bound to Type.Operation, as a tap line; "".
+std::string tapLineFor(Session& session, const std::string& type, const std::string& operation) {
+    auto targets = tapTargets(session.world());
+    for (auto& t : targets)
+        if (const engine::Button* b = buttonOf(*t.object); b && b->onTap_.typeName == type && b->onTap_.operation == operation)
+            return "tap " + tapName(targets, *t.object);
+    return "";
+}
+
+void continueGame(Session& session, std::vector<std::string>& lines) {
+    std::string failure;
+    std::string line = tapLineFor(session, "Title", "OnLoadBtn");
+    if (line.empty() || !runLines(session, {line}, failure)) return;
+    lines.push_back(line);
+    settle(session, lines);
+    // The interstitial that a Continue brings, closed as soon as it shows.
+    for (int i = 0; i < 3; ++i) {
+        std::string problem;
+        TapTarget close = findTapTarget(session.world(), "AdClose", problem);
+        if (!close.object) break;
+        lines.push_back("tap AdClose");
+        runLines(session, {"tap AdClose"}, failure);
+        settle(session, lines);
+    }
 }
 
 bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure) {

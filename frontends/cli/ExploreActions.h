@@ -18,7 +18,7 @@ class Session;
 struct Action {
     enum Kind { Tap, Solve, Wait, Restart };
     Kind kind = Tap;
-    std::string label;   // for the report: "tap door", "solve pass1", "wait", "restart"
+    std::string label;   // for the report: "tap door", "slot 0; tap door", "solve pass1", "wait"
     std::string puzzle;  // Solve: the puzzle id
     // The script lines. Filled in when the action is first done: the waits
     // that let a fade finish, the steps of a wait, belong to the action.
@@ -41,7 +41,7 @@ int pendingEvents(engine::World& world);
 // (the close-up) or tapping a control that may use it (not the navigation
 // commands, which never look at the selection); the solution of each puzzle
 // whose buttons are shown; waiting while a timed event is pending; and, in
-// the main game scene, closing and restarting the app.
+// the main game scene, closing and restarting the app and continuing.
 std::vector<Action> availableActions(Session& session, const Solutions& solutions);
 
 // A selection left over after an action (no close-up open) is put down
@@ -50,6 +50,10 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
 // with a selection and the same state without one can reach the same
 // states; the search keeps only the latter. The taps go to `lines`.
 void dropSelection(Session& session, std::vector<std::string>& lines);
+
+// On the title: taps Continue (Title.OnLoadBtn) and closes the interstitial
+// ad that follows, adding the lines; nothing when there is no Continue.
+void continueGame(Session& session, std::vector<std::string>& lines);
 
 // Runs script lines; false with `failure` at the first that cannot be done.
 bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure);

@@ -9,15 +9,29 @@ namespace cli {
 
 namespace {
 
-bool lines(const nlohmann::json& entry, const char* field, std::vector<std::string>& out) {
-    if (!entry.contains(field)) return true;
+// What a finger can do: a solution that gives items or calls operations
+// would prove nothing about the game.
+const char* const kPlayerCommands[] = {"tap", "tapat", "slot", "wait"};
+
+bool playerLine(const std::string& line) {
+    std::string command = line.substr(0, line.find(' '));
+    for (const char* c : kPlayerCommands)
+        if (command == c) return true;
+    return false;
+}
+
+// "" when the field is a list of player's script lines, else what is wrong.
+std::string lines(const nlohmann::json& entry, const char* field, std::vector<std::string>& out) {
+    if (!entry.contains(field)) return "";
     const nlohmann::json& list = entry[field];
-    if (!list.is_array()) return false;
+    if (!list.is_array()) return "expected a list of script lines";
     for (auto& line : list) {
-        if (!line.is_string()) return false;
+        if (!line.is_string()) return "expected a list of script lines";
+        if (!playerLine(line.get<std::string>()))
+            return "\"" + line.get<std::string>() + "\" is not a player's action (tap, tapat, slot, wait)";
         out.push_back(line.get<std::string>());
     }
-    return true;
+    return "";
 }
 
 }  // namespace
@@ -45,8 +59,8 @@ Solutions readSolutions(const engine::ResourceIndex& resources, std::vector<std:
         s.scene = entry["scene"].get<std::string>();
         bool ok = true;
         for (auto [field, into] : {std::pair{"solve", &s.solve}, std::pair{"wrong", &s.wrong}})
-            if (!lines(entry, field, *into)) {
-                problems.push_back(file + ": " + id + ": " + field + ": expected a list of script lines");
+            if (std::string fault = lines(entry, field, *into); !fault.empty()) {
+                problems.push_back(file + ": " + id + ": " + field + ": " + fault);
                 ok = false;
             }
         if (ok && s.solve.empty()) {

@@ -5,7 +5,8 @@
 //
 //   {"pass1": {"scene": "koya7c", "solve": ["tap up0", ...], "wrong": [...]}}
 //
-// `solve` and `wrong` are lines of a `run` script.
+// `solve` and `wrong` are lines of a `run` script, a player's actions only
+// (tap, tapat, slot, wait).
 #pragma once
 #include <map>
 #include <string>

@@ -140,7 +140,8 @@ bool Explorer::apply(Action& action, std::uint64_t from) {
         return false;
     }
     settle(*session_, action.lines);
-    dropSelection(*session_, action.lines);
+    if (action.kind == Action::Restart) continueGame(*session_, action.lines);
+    else dropSelection(*session_, action.lines);
     return true;
 }
 

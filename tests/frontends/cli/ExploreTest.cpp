@@ -101,8 +101,9 @@ TEST(Explore, FindsTheSoftLockWithTheShortestWayIntoIt) {
     const cli::SoftLock& pit = x.report.softLocks.front();
     EXPECT_EQ(pit.summary.scene, "koya8c");
     EXPECT_EQ(pit.path, (std::vector<std::string>{"tap StartButton", "tap trapdoor"}));
-    for (auto& lock : x.report.softLocks)
-        EXPECT_TRUE(lock.summary.scene == "koya8c" || lock.summary.toplevel == "title") << lock.summary.scene;
+    // A restart and Continue lands in the pit again: still the one place.
+    EXPECT_EQ(x.report.softLocks.size(), 1u);
+    EXPECT_GT(pit.ways, 1);
     EXPECT_FALSE(x.report.problems.empty());
 }
 
@@ -135,11 +136,16 @@ TEST(Explore, ReportsAWrongEntryThatOpensAndAnUndeclaredPuzzle) {
     EXPECT_TRUE(has(none.report.problems, "puzzle poti3 (shown in naka2_4) has no declared solution"));
 }
 
+// Solutions are a player's taps: a debug command would prove nothing.
 TEST(Explore, ABrokenSolutionsFileAndBadArgumentsAreRefused) {
     std::string dir = pack(""), out;
     std::ofstream(dir + "/solutions.json") << R"({"poti3": {"scene": "naka2_4", "solve": "tap enter"}})";
     EXPECT_EQ(escape({"--content", dir, "explore"}, out), 1);
     EXPECT_NE(out.find("problem: solutions.json: poti3: solve: expected a list of script lines"), std::string::npos)
+        << out;
+    std::ofstream(dir + "/solutions.json") << R"({"poti3": {"scene": "naka2_4", "solve": ["give 10", "tap enter"]}})";
+    EXPECT_EQ(escape({"--content", dir, "explore"}, out), 1);
+    EXPECT_NE(out.find("problem: solutions.json: poti3: solve: \"give 10\" is not a player's action"), std::string::npos)
         << out;
     EXPECT_EQ(escape({"--content", dir, "explore", "--max-states", "none"}, out), 2);
     EXPECT_EQ(escape({"--content", dir, "explore", "--fast"}, out), 2);
