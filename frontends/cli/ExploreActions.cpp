@@ -2,6 +2,8 @@
 #include "frontends/cli/ExploreActions.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/World.h"
@@ -36,10 +38,10 @@ const engine::Button* buttonOf(const engine::SceneObject& o) {
     return nullptr;
 }
 
-void walk(engine::SceneObject& object, int& pending, engine::World& world) {
+void walk(engine::SceneObject& object, const std::function<void(engine::Component&)>& visit) {
     for (auto& c : object.components())
-        if (!isHintOrSettingsType(c->typeName())) pending += int(world.scheduler().pendingFor(*c));
-    for (auto& child : object.children()) walk(*child, pending, world);
+        if (!isHintOrSettingsType(c->typeName())) visit(*c);
+    for (auto& child : object.children()) walk(*child, visit);
 }
 
 bool matches(const engine::SceneObject& o, const std::string& name) {
@@ -66,12 +68,19 @@ std::string tapName(const std::vector<TapTarget>& targets, const engine::SceneOb
     }
 }
 
-// "slot N" for the inventory bar's slot objects iconN.
-std::string slotLine(const engine::SceneObject& o) {
+// The slot index of the inventory bar's slot objects iconN, -1 for others.
+int slotIndex(const engine::SceneObject& o) {
     const std::string& n = o.name();
-    if (!o.parent() || o.parent()->name() != "Item" || n.size() < 5 || n.compare(0, 4, "icon") != 0) return "";
-    if (n.find_first_not_of("0123456789", 4) != std::string::npos) return "";
-    return "slot " + n.substr(4);
+    if (!o.parent() || o.parent()->name() != "Item" || n.size() < 5 || n.compare(0, 4, "icon") != 0) return -1;
+    if (n.find_first_not_of("0123456789", 4) != std::string::npos) return -1;
+    return std::atoi(n.c_str() + 4);
+}
+
+// "select N": tap the slot that holds item N, whichever it is.
+std::string selectLine(int slot) {
+    const std::vector<int>& positions = Global::instance->positions;
+    if (slot < 0 || slot >= int(positions.size()) || positions[slot] < 0) return "";
+    return "select " + std::to_string(positions[slot]);
 }
 
 }  // namespace
@@ -82,8 +91,17 @@ bool isHintOrSettingsType(const std::string& typeName) {
 
 int pendingEvents(engine::World& world) {
     int pending = 0;
-    walk(world.sceneRoot(), pending, world);
+    walk(world.sceneRoot(), [&](engine::Component& c) { pending += int(world.scheduler().pendingFor(c)); });
     return pending;
+}
+
+std::string timedComponents(engine::World& world) {
+    std::string out;
+    walk(world.sceneRoot(), [&](engine::Component& c) {
+        if (c.typeName() != "Message" && world.scheduler().pendingFor(c) > 0)
+            out += c.object().path() + ":" + c.typeName() + ";";
+    });
+    return out;
 }
 
 std::vector<std::string> shownPuzzles(Session& session) {
@@ -101,9 +119,8 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
     for (auto& t : targets) {
         const engine::Button* button = buttonOf(*t.object);
         if (button && (isHintOrSettingsType(button->onTap_.typeName) || !button->puzzle_.empty())) continue;
-        std::string slot = slotLine(*t.object);
-        if (!slot.empty()) {
-            slots.push_back(slot);
+        if (int slot = slotIndex(*t.object); slot >= 0) {
+            if (std::string select = Global::instance ? selectLine(slot) : ""; !select.empty()) slots.push_back(select);
             continue;
         }
         std::string line = "tap " + tapName(targets, *t.object);
@@ -131,6 +148,38 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
     return out;
 }
 
+// The first reachable control bound to Type.Operation, as a tap line; "".
+std::string tapLineFor(Session& session, const std::string& type, const std::string& operation) {
+    auto targets = tapTargets(session.world());
+    for (auto& t : targets)
+        if (const engine::Button* b = buttonOf(*t.object); b && b->onTap_.typeName == type && b->onTap_.operation == operation)
+            return "tap " + tapName(targets, *t.object);
+    return "";
+}
+
+bool inertCloseUp(Session& session) {
+    bool open = false;
+    if (engine::Ref<engine::SceneObject> about = session.world().find("About"))
+        for (auto& child : about->children()) open = open || child->activeSelf();
+    if (!open) return false;
+    for (auto& t : tapTargets(session.world())) {
+        const engine::Button* b = buttonOf(*t.object);
+        // The bar's examine button opens the same close-up again.
+        if (slotIndex(*t.object) >= 0 || (b && (isHintOrSettingsType(b->onTap_.typeName) || b->onTap_.typeName == "Item")))
+            continue;
+        if (!b || b->onTap_.typeName != "About" || b->onTap_.operation != "OnClose") return false;
+    }
+    return true;
+}
+
+void dropMessage(Session& session, std::vector<std::string>& lines) {
+    std::string close = tapLineFor(session, "Message", "OnClose");
+    std::string failure;
+    if (close.empty() || !runLines(session, {close}, failure)) return;
+    lines.push_back(close);
+    settle(session, lines);
+}
+
 void dropSelection(Session& session, std::vector<std::string>& lines) {
     engine::World& world = session.world();
     auto item = Item::find(world);
@@ -139,10 +188,7 @@ void dropSelection(Session& session, std::vector<std::string>& lines) {
     if (about)
         for (auto& child : about->children())
             if (child->activeSelf()) return;
-    const std::vector<int>& positions = Global::instance->positions;
-    auto slot = std::find(positions.begin(), positions.end(), item->selected);
-    if (slot == positions.end()) return;
-    std::string slotTap = "slot " + std::to_string(slot - positions.begin());
+    std::string slotTap = "select " + std::to_string(item->selected);
     std::vector<std::string> tried = {slotTap};
     std::string failure;
     if (!runLines(session, {slotTap}, failure)) return;
@@ -158,15 +204,6 @@ void dropSelection(Session& session, std::vector<std::string>& lines) {
         break;
     }
     lines.insert(lines.end(), tried.begin(), tried.end());
-}
-
-// The first reachable control bound to Type.Operation, as a tap line; "".
-std::string tapLineFor(Session& session, const std::string& type, const std::string& operation) {
-    auto targets = tapTargets(session.world());
-    for (auto& t : targets)
-        if (const engine::Button* b = buttonOf(*t.object); b && b->onTap_.typeName == type && b->onTap_.operation == operation)
-            return "tap " + tapName(targets, *t.object);
-    return "";
 }
 
 void continueGame(Session& session, std::vector<std::string>& lines) {
@@ -186,13 +223,30 @@ void continueGame(Session& session, std::vector<std::string>& lines) {
     }
 }
 
-bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure) {
+bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure,
+              std::vector<std::string>* concrete) {
     std::ostringstream discard;
-    for (auto& line : lines)
-        if (!runCommand(session, splitCommand(line), discard, failure)) {
-            failure = line + ": " + failure;
+    for (const std::string& line : lines) {
+        std::string run = line;
+        if (line.rfind("select ", 0) == 0) {
+            int item = std::atoi(line.c_str() + 7), slot = -1;
+            if (Global::instance) {
+                const std::vector<int>& positions = Global::instance->positions;
+                auto held = std::find(positions.begin(), positions.end(), item);
+                if (held != positions.end()) slot = int(held - positions.begin());
+            }
+            if (slot < 0) {
+                failure = line + ": no slot holds item " + std::to_string(item);
+                return false;
+            }
+            run = "slot " + std::to_string(slot);
+        }
+        if (!runCommand(session, splitCommand(run), discard, failure)) {
+            failure = run + ": " + failure;
             return false;
         }
+        if (concrete) concrete->push_back(run);
+    }
     return true;
 }
 

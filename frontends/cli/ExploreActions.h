@@ -20,7 +20,8 @@ struct Action {
     Kind kind = Tap;
     std::string label;   // for the report: "tap door", "slot 0; tap door", "solve pass1", "wait"
     std::string puzzle;  // Solve: the puzzle id
-    // The script lines. Filled in when the action is first done: the waits
+    // The script lines ("select N" for the slot of item N, see runLines).
+    // Filled in when the action is first done: the waits
     // that let a fade finish, the steps of a wait, belong to the action.
     std::vector<std::string> lines;
 };
@@ -33,6 +34,11 @@ bool isHintOrSettingsType(const std::string& typeName);
 // Timed events pending for the components of the top-level scene, those of
 // the hint and settings types left out.
 int pendingEvents(engine::World& world);
+
+// The components of the top-level scene with a pending timed event, by
+// path and type: what a state's fingerprint knows of its timers. The
+// message popup's is left out: it only closes the popup, which shows.
+std::string timedComponents(engine::World& world);
 
 // In drawing order: a tap on every control a finger can reach (buttons of
 // the hint and settings windows left out: they never change the game's
@@ -55,8 +61,22 @@ void dropSelection(Session& session, std::vector<std::string>& lines);
 // ad that follows, adding the lines; nothing when there is no Continue.
 void continueGame(Session& session, std::vector<std::string>& lines);
 
+// A message popup left open after an action is tapped away, as a player
+// does; it would close by itself a moment later. The taps go to `lines`.
+void dropMessage(Session& session, std::vector<std::string>& lines);
+
+// True when a close-up is open that offers nothing but its close button:
+// the state it makes is the one before with the close-up open, so the
+// search does not keep it.
+bool inertCloseUp(Session& session);
+
 // Runs script lines; false with `failure` at the first that cannot be done.
-bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure);
+// Besides the `run` commands, "select N" taps the slot that holds item N:
+// the explorer's lines name items, not slots, because which slot an item
+// sits in depends on the order of pickups. `concrete` gets the lines as a
+// `run` script says them.
+bool runLines(Session& session, const std::vector<std::string>& lines, std::string& failure,
+              std::vector<std::string>* concrete = nullptr);
 
 // Lets a fade or the splash finish and a new top-level scene start, in
 // steps of 0.1 s added to `lines`.

@@ -50,26 +50,36 @@ bool parseArgs(const std::vector<std::string>& words, ExploreArgs& a, std::strin
 }
 
 // From the ending back to the title: a short search of its own.
-std::vector<std::string> wayBackToTitle(const SessionOptions& options, const Solutions& solutions,
-                                        const Exploration& e, int ending) {
-    ExploreLimits limits;
-    limits.goal = "title";
-    limits.maxStates = 200;
-    Exploration back = Explorer(options, solutions, limits).runFrom(e, ending);
+std::vector<const Action*> wayBackToTitle(const Exploration& back) {
     for (size_t s = 0; s < back.states.size(); ++s)
-        if (back.states[s].summary.toplevel == "title") return scriptLines(Explorer::pathTo(back, int(s)));
+        if (back.states[s].summary.toplevel == "title") return Explorer::pathTo(back, int(s));
     return {};
 }
 
-// Replays the script on a fresh install; "" when every line holds.
-std::string replay(const SessionOptions& options, const std::string& script) {
+SessionOptions quiet(const SessionOptions& options) {
     SessionOptions o = options;
     o.savePath.clear();
     o.out = nullptr;
     o.logEcho = nullptr;
+    return o;
+}
+
+// Plays the actions on a fresh install, collecting them as `run` lines (the
+// slot that each "select" taps is the one the item sits in on this play).
+bool playActions(const SessionOptions& options, const std::vector<const Action*>& actions,
+                 std::vector<std::string>& lines, std::string& failure) {
+    Session session;
+    if (!session.open(quiet(options), failure) || !session.boot("splash")) return false;
+    for (const Action* a : actions)
+        if (!runLines(session, a->lines, failure, &lines)) return false;
+    return true;
+}
+
+// Replays the script on a fresh install; "" when every line holds.
+std::string replay(const SessionOptions& options, const std::string& script) {
     Session session;
     std::string error;
-    if (!session.open(o, error) || !session.boot("splash")) return "cannot start: " + error;
+    if (!session.open(quiet(options), error) || !session.boot("splash")) return "cannot start: " + error;
     std::istringstream in(script);
     std::ostringstream out, err;
     if (runScript(session, in, "walkthrough", out, err) != 0) {
@@ -78,6 +88,42 @@ std::string replay(const SessionOptions& options, const std::string& script) {
         return failure;
     }
     return "";
+}
+
+// The walkthrough as a script, checked by a replay; "" with a problem added
+// when there is none.
+std::string walkthrough(const SessionOptions& options, const Solutions& solutions, const Exploration& e, int ending,
+                        std::vector<std::string>& problems) {
+    std::vector<const Action*> toEnding = Explorer::pathTo(e, ending);
+    toEnding.insert(toEnding.begin(), &e.states[0].via);  // from the boot to the first screen
+    ExploreLimits limits;
+    limits.goal = "title";
+    limits.maxStates = 200;
+    Exploration back = Explorer(options, solutions, limits).runFrom(e, ending);
+    std::vector<const Action*> toTitle = wayBackToTitle(back);
+    if (toTitle.empty()) problems.push_back("the ending does not lead back to the title");
+
+    std::vector<std::string> first, second;
+    std::string failure;
+    std::vector<const Action*> all = toEnding;
+    all.insert(all.end(), toTitle.begin(), toTitle.end());
+    if (!playActions(options, toEnding, first, failure) || !playActions(options, all, second, failure)) {
+        problems.push_back("the walkthrough does not replay: " + failure);
+        return "";
+    }
+    std::ostringstream s;
+    s << "# The shortest way from a fresh install through the ending and back to the title,\n"
+         "# found by `escape explore`.\n";
+    for (auto& line : mergedWaits(first)) s << line << "\n";
+    s << "expect toplevel ending\n";
+    std::vector<std::string> rest(second.begin() + long(first.size()), second.end());
+    for (auto& line : mergedWaits(rest)) s << line << "\n";
+    s << "expect toplevel title\n";
+    if (std::string f = replay(options, s.str()); !f.empty()) {
+        problems.push_back("the walkthrough does not replay: " + f);
+        return "";
+    }
+    return s.str();
 }
 
 bool writeFile(const std::string& path, const std::string& text, std::ostream& err) {
@@ -116,22 +162,7 @@ int exploreCommand(const SessionOptions& options, const std::vector<std::string>
     ExploreReport report = analyse(e, probe.resources());
     report.problems.insert(report.problems.begin(), fileProblems.begin(), fileProblems.end());
     std::string script;
-    if (report.ending >= 0) {
-        std::ostringstream s;
-        s << "# The shortest way from a fresh install through the ending and back to the title,\n"
-             "# found by `escape explore`.\n";
-        std::vector<const Action*> path = Explorer::pathTo(e, report.ending);
-        path.insert(path.begin(), &e.states[0].via);  // from the boot to the first screen
-        for (auto& line : scriptLines(path)) s << line << "\n";
-        s << "expect toplevel ending\n";
-        std::vector<std::string> back = wayBackToTitle(o, solutions, e, report.ending);
-        if (back.empty()) report.problems.push_back("the ending does not lead back to the title");
-        for (auto& line : back) s << line << "\n";
-        s << "expect toplevel title\n";
-        script = s.str();
-        std::string failure = replay(o, script);
-        if (!failure.empty()) report.problems.push_back("the walkthrough does not replay: " + failure);
-    }
+    if (report.ending >= 0) script = walkthrough(o, solutions, e, report.ending, report.problems);
 
     printReport(report, out);
     out << "explore: searched in " << seconds << " s, " << e.restores << " rebuilds (" << e.fastRestores

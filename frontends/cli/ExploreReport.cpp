@@ -211,7 +211,7 @@ nlohmann::ordered_json reportJson(const ExploreReport& r) {
     return j;
 }
 
-std::vector<std::string> scriptLines(const std::vector<const Action*>& path) {
+std::vector<std::string> mergedWaits(const std::vector<std::string>& lines) {
     std::vector<std::string> out;
     double waiting = 0;
     auto flush = [&] {
@@ -221,15 +221,14 @@ std::vector<std::string> scriptLines(const std::vector<const Action*>& path) {
         out.push_back(line.str());
         waiting = 0;
     };
-    for (const Action* a : path)
-        for (auto& line : a->lines) {
-            if (line.rfind("wait ", 0) == 0) {
-                waiting += std::atof(line.c_str() + 5);
-                continue;
-            }
-            flush();
-            out.push_back(line);
+    for (auto& line : lines) {
+        if (line.rfind("wait ", 0) == 0) {
+            waiting += std::atof(line.c_str() + 5);
+            continue;
         }
+        flush();
+        out.push_back(line);
+    }
     flush();
     return out;
 }

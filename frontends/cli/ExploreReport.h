@@ -47,7 +47,7 @@ ExploreReport analyse(const Exploration& e, const engine::ResourceIndex& resourc
 void printReport(const ExploreReport& report, std::ostream& out);
 nlohmann::ordered_json reportJson(const ExploreReport& report);
 
-// The script lines of a path, runs of waits merged into one.
-std::vector<std::string> scriptLines(const std::vector<const Action*>& path);
+// Script lines with each run of waits merged into one.
+std::vector<std::string> mergedWaits(const std::vector<std::string>& lines);
 
 }  // namespace cli

@@ -1,6 +1,8 @@
 // Fingerprints of the world for the explorer.
 #include "frontends/cli/ExploreState.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -25,27 +27,62 @@ std::uint64_t fnv1a(const std::string& text) {
     return h;
 }
 
-void recordText(std::string& out, const SavedRecord& record) {
+bool isSlotKey(const std::string& key) {
+    return key.rfind("positions", 0) == 0 && key.size() > 9 && key.find_first_not_of("0123456789", 9) == std::string::npos;
+}
+
+std::string sortedText(std::vector<int> values) {
+    std::sort(values.begin(), values.end());
+    std::string out;
+    for (int v : values) out += std::to_string(v) + ",";
+    return out;
+}
+
+void recordText(std::string& out, const SavedRecord& record, bool anyOrderOfSlots) {
+    std::vector<int> slots;
     for (auto& [key, value] : record) {
+        if (anyOrderOfSlots && isSlotKey(key) && std::holds_alternative<int>(value)) {
+            slots.push_back(std::get<int>(value));
+            continue;
+        }
         out += key;
         out += '=';
         out += std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
         out += ';';
     }
+    if (!slots.empty()) out += "slots=" + sortedText(slots) + ";";
 }
 
 void globalText(std::string& out, const Global& g) {
     out += "|global:" + g.presentScene + ";" + g.modori + ";" + (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
     for (auto& s : g.status) out += s + ",";
-    for (int p : g.positions) out += std::to_string(p) + ",";
+    out += sortedText(g.positions);
     for (const ProgressFlag& flag : progressFlags()) out += g.*flag.member ? '1' : '0';
     for (int d : g.pass1) out += char('0' + d % 10);
     for (int d : g.pass2) out += char('0' + d % 10);
 }
 
-// One line per shown object of the scene: its path, and what it shows.
+// The object's path, with the slot of the inventory bar it lies in (if
+// any) made anonymous: "main/Item/icon*/Image".
+std::string viewPath(const engine::SceneObject& o, bool& inSlot) {
+    inSlot = false;
+    std::string path = o.name();
+    for (const engine::SceneObject* p = &o; p->parent() && p->parent()->parent(); p = p->parent()) {
+        // `path` starts with p's name here.
+        if (p->parent()->name() == "Item" && p->name().rfind("icon", 0) == 0) {
+            path.replace(0, p->name().size(), "icon*");
+            inSlot = true;
+        }
+        path = p->parent()->name() + "/" + path;
+    }
+    return path;
+}
+
+// One line per shown object of the scene: its path, and what it shows. The
+// slots' lines are sorted, so that the order the items sit in does not count.
 void viewText(std::string& out, engine::World& world) {
     out += "|view:";
+    std::vector<std::string> slotLines;
     world.forEachActive([&](engine::SceneObject& o) {
         // Full-screen advertisement panels count by their presence only:
         // their countdown changes on its own. Banners do not count at all:
@@ -57,15 +94,19 @@ void viewText(std::string& out, engine::World& world) {
             if (p->name() == "AdBanner" && p->parent() == &world.overlayRoot()) banner = true;
         }
         if (banner) return;
-        out += o.path();
+        bool inSlot = false;
+        std::string line = overlay ? o.path() : viewPath(o, inSlot);
         if (!overlay)
             for (auto& c : o.components()) {
-                if (auto* label = dynamic_cast<engine::Label*>(c.get())) out += "'" + label->shownText();
-                if (auto* picture = dynamic_cast<engine::Picture*>(c.get())) out += "@" + picture->sprite().resource;
-                if (auto* button = dynamic_cast<engine::Button*>(c.get())) out += button->interactable_ ? "" : "#off";
+                if (auto* label = dynamic_cast<engine::Label*>(c.get())) line += "'" + label->shownText();
+                if (auto* picture = dynamic_cast<engine::Picture*>(c.get())) line += "@" + picture->sprite().resource;
+                if (auto* button = dynamic_cast<engine::Button*>(c.get())) line += button->interactable_ ? "" : "#off";
             }
-        out += '\n';
+        if (inSlot) slotLines.push_back(line);
+        else out += line + "\n";
     });
+    std::sort(slotLines.begin(), slotLines.end());
+    for (auto& line : slotLines) out += line + "\n";
 }
 
 }  // namespace
@@ -78,7 +119,7 @@ Snapshot takeSnapshot(Session& session) {
     snap.summary.scene = session.gameScene();
 
     std::string text = "top:" + world.sceneName() + "|saved:";
-    recordText(text, snap.record);
+    recordText(text, snap.record, true);
     if (const Global* g = Global::instance.get()) {
         globalText(text, *g);
         for (size_t i = 0; i < g->status.size(); ++i) {
@@ -89,14 +130,14 @@ Snapshot takeSnapshot(Session& session) {
     }
     if (auto item = Item::find(world)) text += "|selected:" + std::to_string(item->selected);
     viewText(text, world);
-    text += "|pending:" + std::to_string(pendingEvents(world));
+    text += "|timed:" + timedComponents(world);
     snap.hash = fnv1a(text);
     return snap;
 }
 
 std::uint64_t recordHash(const SavedRecord& record) {
     std::string text;
-    recordText(text, record);
+    recordText(text, record, false);
     return fnv1a(text);
 }
 

@@ -140,8 +140,12 @@ bool Explorer::apply(Action& action, std::uint64_t from) {
         return false;
     }
     settle(*session_, action.lines);
-    if (action.kind == Action::Restart) continueGame(*session_, action.lines);
-    else dropSelection(*session_, action.lines);
+    if (action.kind == Action::Restart) {
+        continueGame(*session_, action.lines);
+        return true;
+    }
+    dropMessage(*session_, action.lines);
+    dropSelection(*session_, action.lines);
     return true;
 }
 
@@ -190,6 +194,9 @@ void Explorer::expand(int state) {
         if (!live && !restore(state)) return;
         live = false;
         if (!apply(action, from)) continue;
+        if (action.kind == Action::Tap && action.lines.size() >= 2 && action.lines[0] == action.lines[1] &&
+            inertCloseUp(*session_))
+            continue;
         Snapshot after = takeSnapshot(*session_);
         if (action.kind == Action::Solve) checkSolution(state, action, after);
         if (after.hash == from) {
