@@ -91,7 +91,10 @@ void solutions(const Exploration& e, ExploreReport& r) {
     for (auto& [id, check] : e.solutions) {
         std::string head = id + " (" + check.scene + "): ";
         std::string fault;
-        if (!check.failure.empty()) fault = "a line cannot be done: " + check.failure;
+        // A line that cannot be done somewhere (a stone not found yet) is a
+        // fault only where the solution never opened its lock at all.
+        if (check.openedAt < 0 && check.tried == 0 && !check.failure.empty())
+            fault = "a line cannot be done: " + check.failure;
         else if (check.tried == 0) fault = "never tried: no state shows its buttons in " + check.scene;
         else if (check.openedAt < 0) fault = "does not open its lock (the saved game and the scene stay as they were)";
         else if (check.wrongOpenedAt >= 0) fault = "the wrong entry opens it too";

@@ -11,7 +11,7 @@ namespace {
 
 // What a finger can do: a solution that gives items or calls operations
 // would prove nothing about the game.
-const char* const kPlayerCommands[] = {"tap", "tapat", "slot", "wait"};
+const char* const kPlayerCommands[] = {"tap", "tapat", "slot", "select", "wait"};
 
 bool playerLine(const std::string& line) {
     std::string command = line.substr(0, line.find(' '));
@@ -28,7 +28,7 @@ std::string lines(const nlohmann::json& entry, const char* field, std::vector<st
     for (auto& line : list) {
         if (!line.is_string()) return "expected a list of script lines";
         if (!playerLine(line.get<std::string>()))
-            return "\"" + line.get<std::string>() + "\" is not a player's action (tap, tapat, slot, wait)";
+            return "\"" + line.get<std::string>() + "\" is not a player's action (tap, tapat, slot, select, wait)";
         out.push_back(line.get<std::string>());
     }
     return "";

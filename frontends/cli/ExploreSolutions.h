@@ -6,7 +6,8 @@
 //   {"pass1": {"scene": "koya7c", "solve": ["tap up0", ...], "wrong": [...]}}
 //
 // `solve` and `wrong` are lines of a `run` script, a player's actions only
-// (tap, tapat, slot, wait).
+// (tap, tapat, slot, wait), or "select N", which taps the slot that holds
+// item N, wherever the order of pickups put it.
 #pragma once
 #include <map>
 #include <string>
