@@ -23,7 +23,14 @@ step "Browser game plays in Chromium" browser_test
 ESCAPE="$BUILD_DIR/frontends/cli/escape"
 step "Built-in content is valid" "$ESCAPE" validate
 step "Walkthrough plays to the ending" "$ESCAPE" run content/walkthrough.run
-step "Every reachable state can still finish the game" "$ESCAPE" explore --json "$BUILD_DIR/explore.json"
+# The search plays a few hundred thousand states: an optimised build of its own.
+explore_all() {
+    local release="$BUILD_DIR-release"
+    cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DESCAPE_WERROR=ON -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF >/dev/null &&
+        cmake --build "$release" -j "$JOBS" --target escape >/dev/null &&
+        "$release/frontends/cli/escape" explore --json "$BUILD_DIR/explore.json"
+}
+step "Every reachable state can still finish the game" explore_all
 
 echo
 echo "All checks passed."
