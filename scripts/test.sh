@@ -30,7 +30,13 @@ explore_all() {
         cmake --build "$release" -j "$JOBS" --target escape >/dev/null &&
         "$release/frontends/cli/escape" explore --json "$BUILD_DIR/explore.json"
 }
-step "Every reachable state can still finish the game" explore_all
+# The full search takes far longer than every other check together, so it
+# is asked for: ESCAPE_EXPLORE=1 scripts/test.sh. The explorer's own tests on
+# small packs (ending, soft-lock, unreachable scene, failing solution) run
+# with the unit tests above.
+if [ "${ESCAPE_EXPLORE:-0}" = 1 ]; then
+    step "Every reachable state can still finish the game" explore_all
+fi
 
 echo
 echo "All checks passed."
