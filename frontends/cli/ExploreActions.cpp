@@ -184,13 +184,26 @@ void dropSelection(Session& session, std::vector<std::string>& lines) {
     engine::World& world = session.world();
     auto item = Item::find(world);
     if (!item || item->selected < 0 || !Global::instance) return;
+    std::string failure;
     engine::Ref<engine::SceneObject> about = world.find("About");
     if (about)
-        for (auto& child : about->children())
-            if (child->activeSelf()) return;
+        for (auto& child : about->children()) {
+            if (!child->activeSelf()) continue;
+            // Over the close-up of item K, another item selected is one tap
+            // (K's slot) from K selected, and back.
+            const std::string prefix = "about/Item";
+            const std::string& source = child->sourceName();
+            if (source.rfind(prefix, 0) != 0) return;
+            std::string examined = "select " + source.substr(prefix.size());
+            if (item->selected == std::atoi(source.c_str() + prefix.size())) return;
+            std::vector<std::string> tried = {examined};
+            if (!runLines(session, {examined}, failure)) return;
+            settle(session, tried);
+            lines.insert(lines.end(), tried.begin(), tried.end());
+            return;
+        }
     std::string slotTap = "select " + std::to_string(item->selected);
     std::vector<std::string> tried = {slotTap};
-    std::string failure;
     if (!runLines(session, {slotTap}, failure)) return;
     settle(session, tried);
     auto targets = tapTargets(world);

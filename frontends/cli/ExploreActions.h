@@ -50,11 +50,12 @@ std::string timedComponents(engine::World& world);
 // the main game scene, closing and restarting the app and continuing.
 std::vector<Action> availableActions(Session& session, const Solutions& solutions);
 
-// A selection left over after an action (no close-up open) is put down
-// the player's way: the selected slot tapped again opens the close-up, and
-// closing it deselects. Selecting again is always one tap away, so a state
-// with a selection and the same state without one can reach the same
-// states; the search keeps only the latter. The taps go to `lines`.
+// A selection left over after an action is put down the player's way: the
+// selected slot tapped again opens the close-up, and closing it deselects.
+// Selecting again is always one tap away, so a state with a selection and
+// the same state without one can reach the same states; the search keeps
+// only the latter. Over an open close-up of item K, another selected item
+// is swapped for K by tapping K's slot. The taps go to `lines`.
 void dropSelection(Session& session, std::vector<std::string>& lines);
 
 // On the title: taps Continue (Title.OnLoadBtn) and closes the interstitial
