@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "frontends/cli/Cli.h"
 #include "frontends/cli/ExploreReport.h"
@@ -22,9 +23,12 @@ namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(ESCAPE_FIXTURES) + "/explorer";
 
-// The base pack with the files of one fault folder laid over it.
+// The base pack with the files of one fault folder laid over it, in a folder
+// of the running test's own: ctest runs the tests side by side.
 std::string pack(const std::string& fault) {
-    fs::path dir = fs::path(testing::TempDir()) / ("explorer-" + (fault.empty() ? std::string("game") : fault));
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path dir = fs::path(testing::TempDir()) /
+                   ("explorer-" + test + "-" + (fault.empty() ? std::string("game") : fault));
     fs::remove_all(dir);
     fs::copy(kFixtures + "/game", dir, fs::copy_options::recursive);
     if (!fault.empty())
@@ -68,8 +72,8 @@ bool has(const std::vector<std::string>& list, const std::string& word) {
 
 TEST(Explore, TheTinyGameCanBeFinishedAndItsWalkthroughReplays) {
     std::string dir = pack(""), out;
-    std::string walkthrough = testing::TempDir() + "explorer-walkthrough.run";
-    std::string json = testing::TempDir() + "explorer-report.json";
+    std::string walkthrough = testing::TempDir() + "explorer-walkthrough-" + std::to_string(::getpid()) + ".run";
+    std::string json = testing::TempDir() + "explorer-report-" + std::to_string(::getpid()) + ".json";
     ASSERT_EQ(escape({"--content", dir, "explore", "--walkthrough", walkthrough, "--json", json}, out), 0) << out;
     EXPECT_NE(out.find("explore: ok"), std::string::npos) << out;
 
