@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -16,8 +17,15 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
+void SceneObject::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    world_->noteTreeChange();
+}
+
 std::shared_ptr<SceneObject> SceneObject::detach() {
     if (!parent_) return shared_from_this();
+    world_->noteTreeChange();
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::shared_ptr<SceneObject> self = *it;

@@ -29,7 +29,7 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
 
     // Position of the rectangle's top-left corner in the parent's space.
     Vec3 position() const { return position_; }

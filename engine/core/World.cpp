@@ -69,6 +69,7 @@ Ref<SceneObject> World::createObject(const std::string& name, SceneObject& paren
 void World::registerCreated(Component& component) {
     component.creationSeq_ = ++creationSeq_;
     pendingStarts_.push_back(component.weak_from_this());
+    noteTreeChange();
 }
 
 std::shared_ptr<Component> World::addComponent(SceneObject& object, const std::string& typeName) {
@@ -87,32 +88,42 @@ Ref<SceneObject> World::instantiate(const std::string& resource, SceneObject& pa
     return templates_->instantiate(*this, resource, parent);
 }
 
+namespace {
+
+// The first object in pre-order under `object` (itself included) that `match`
+// accepts, shown ones only when `activeOnly`; lookups run many times a frame,
+// so they walk the tree without collecting it.
+SceneObject* firstInPreOrder(SceneObject& object, bool activeOnly, const std::function<bool(SceneObject&)>& match) {
+    if (activeOnly && !object.activeSelf()) return nullptr;
+    if (match(object)) return &object;
+    for (auto& child : object.children())
+        if (SceneObject* found = firstInPreOrder(*child, activeOnly, match)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 Ref<SceneObject> World::find(const std::string& name) const {
-    std::vector<std::shared_ptr<SceneObject>> all;
-    collectPreOrder(*sceneRoot_, true, all);
-    collectPreOrder(*keptRoot_, true, all);
-    for (auto& o : all)
-        if (o->name() == name && o != sceneRoot_ && o != keptRoot_) return o->ref();
+    auto named = [&](SceneObject& o) { return o.parent() && o.name() == name; };
+    for (auto* root : {sceneRoot_.get(), keptRoot_.get()})
+        if (SceneObject* o = firstInPreOrder(*root, true, named)) return o->ref();
     return {};
 }
 
 Ref<SceneObject> World::findAny(const std::string& name) const {
-    std::vector<std::shared_ptr<SceneObject>> all;
-    collectPreOrder(*sceneRoot_, false, all);
-    collectPreOrder(*keptRoot_, false, all);
-    collectPreOrder(*overlayRoot_, false, all);
-    for (auto& o : all)
-        if (o->name() == name && o->parent()) return o->ref();
+    auto named = [&](SceneObject& o) { return o.parent() && o.name() == name; };
+    for (auto* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
+        if (SceneObject* o = firstInPreOrder(*root, false, named)) return o->ref();
     return {};
 }
 
 std::vector<Ref<SceneObject>> World::findWithTag(const std::string& tag) const {
-    std::vector<std::shared_ptr<SceneObject>> all;
-    collectPreOrder(*sceneRoot_, true, all);
-    collectPreOrder(*keptRoot_, true, all);
     std::vector<Ref<SceneObject>> out;
-    for (auto& o : all)
-        if (o->tag() == tag) out.push_back(o->ref());
+    auto tagged = [&](SceneObject& o) {
+        if (o.tag() == tag) out.push_back(o.ref());
+        return false;
+    };
+    for (auto* root : {sceneRoot_.get(), keptRoot_.get()}) firstInPreOrder(*root, true, tagged);
     return out;
 }
 
@@ -184,6 +195,7 @@ void World::switchScene() {
 void World::queueTap(float x, float y) { taps_.emplace_back(x, y); }
 
 void World::runPendingStarts() {
+    if (startsCheckedAt_ == treeVersion_) return;
     for (;;) {
         // Pruned before the check below: components destroyed before their
         // first frame would otherwise pile up while nothing else starts.
@@ -207,6 +219,7 @@ void World::runPendingStarts() {
             c->onStart();
         }
     }
+    startsCheckedAt_ = treeVersion_;
 }
 
 namespace {

@@ -87,6 +87,8 @@ public:
     void destroy(const Ref<SceneObject>& object);
     void destroy(SceneObject& object);
     void keepAcrossLoads(SceneObject& object);
+    // Objects call this when they are shown, hidden or moved in the tree.
+    void noteTreeChange() { ++treeVersion_; }
 
     // --- top-level scenes ----------------------------------------------------
     // Requests a switch at the end of the frame; many requests in one frame
@@ -126,6 +128,9 @@ private:
     friend class TemplateCache;
     void registerCreated(Component& component);
     void runPendingStarts();
+    // Bumped when an object is shown, hidden or moved in the tree, or a
+    // component is created: only then can a component become ready to start.
+    unsigned long long treeVersion_ = 0, startsCheckedAt_ = ~0ull;
     void flushDestroyed();
     void destroyNow(SceneObject& object);
     void switchScene();
