@@ -3,7 +3,7 @@
 #include "engine/content/Config.h"
 #include "engine/core/World.h"
 
-engine::Ref<AdMobManager> AdMobManager::instance;
+thread_local engine::Ref<AdMobManager> AdMobManager::instance;
 
 namespace {
 // The emulator keyword the SDK expects first among test devices.

@@ -11,7 +11,7 @@
 
 class AdMobManager : public engine::Component {
 public:
-    static engine::Ref<AdMobManager> instance;
+    static thread_local engine::Ref<AdMobManager> instance;  // one per thread, as Global's
 
     std::string android_BannerID;
     std::string android_InterstitialID;

@@ -7,7 +7,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 
-engine::Ref<AudioManager> AudioManager::instance;
+thread_local engine::Ref<AudioManager> AudioManager::instance;
 
 void AudioManager::onCreate() {
     if (!instance) {

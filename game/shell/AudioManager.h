@@ -11,7 +11,7 @@
 
 class AudioManager : public engine::Component {
 public:
-    static engine::Ref<AudioManager> instance;
+    static thread_local engine::Ref<AudioManager> instance;  // one per thread, as Global's
 
     engine::Ref<engine::AudioSource> bgmSource;   // main music
     engine::Ref<engine::AudioSource> bgm2Source;  // second music (cube rooms)

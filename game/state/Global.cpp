@@ -6,7 +6,7 @@
 #include "engine/services/platform/Platform.h"
 #include "game/state/ProgressFlags.h"
 
-engine::Ref<Global> Global::instance;
+thread_local engine::Ref<Global> Global::instance;
 
 namespace {
 constexpr int kItemCount = 20;

@@ -12,8 +12,10 @@
 class Global : public engine::Component {
 public:
     // The live instance; empty until the first one is created, and cleared
-    // when that one is destroyed (so tests can build fresh worlds).
-    static engine::Ref<Global> instance;
+    // when that one is destroyed (so tests can build fresh worlds). One per
+    // thread: a tool may play several games side by side, each on a thread
+    // of its own.
+    static thread_local engine::Ref<Global> instance;
 
     std::string presentScene;
     bool jpn = false;
