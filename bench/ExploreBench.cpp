@@ -1,7 +1,8 @@
-// A whole exploration of the built-in content: the time of the search and,
-// as counters, the states and moves it found and how many times it rebuilt
-// a state (and how many of those by a Continue of the saved game). One
-// iteration: a full search takes minutes, not microseconds.
+// Explorations of the built-in content, the whole search and the one by hint
+// step: the time of the search and, as counters, the states and moves it
+// found and how many times it rebuilt a state (and how many of those by a
+// Continue of the saved game). One iteration: a search takes minutes, not
+// microseconds. Workers: one per hardware thread.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace {
 
-void BM_ExploreBuiltInContent(benchmark::State& state) {
+void BM_ExploreBuiltInContent(benchmark::State& state, bool byHintStep) {
     cli::SessionOptions options;
     options.language = "en";
     cli::Session probe;
@@ -19,8 +20,11 @@ void BM_ExploreBuiltInContent(benchmark::State& state) {
     probe.open(options, error);
     std::vector<std::string> problems;
     cli::Solutions solutions = cli::readSolutions(probe.resources(), problems);
+    cli::ExploreLimits limits;
+    limits.maxStates = 20'000'000;
+    limits.byHintStep = byHintStep;
     for (auto _ : state) {
-        cli::Exploration e = cli::Explorer(options, solutions, {}).run();
+        cli::Exploration e = cli::Explorer(options, solutions, limits).run();
         size_t moves = 0;
         for (auto& s : e.states) moves += s.next.size();
         state.counters["states"] = double(e.states.size());
@@ -30,6 +34,7 @@ void BM_ExploreBuiltInContent(benchmark::State& state) {
         state.counters["complete"] = e.complete ? 1 : 0;
     }
 }
-BENCHMARK(BM_ExploreBuiltInContent)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ExploreBuiltInContent, whole, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ExploreBuiltInContent, byHintStep, true)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -131,11 +131,9 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
     // is tried on every control that may read it, and examined.
     // Examining another item while a close-up is open is closing it and
     // examining the other: no state of its own.
-    bool examining = false;
-    if (engine::Ref<engine::SceneObject> about = session.world().find("About"))
-        for (auto& child : about->children()) examining = examining || child->activeSelf();
+    bool examining = openCloseUp(session) != nullptr;
     for (auto& slot : slots) {
-        if (!examining) out.push_back({Action::Tap, slot + "; " + slot, "", {slot, slot}});
+        if (!examining) out.push_back({Action::Examine, slot + "; " + slot, "", {slot, slot}});
         for (auto& use : useLines) out.push_back({Action::Tap, slot + "; " + use, "", {slot, use}});
     }
     for (auto& id : shownPuzzles(session)) {
@@ -157,11 +155,22 @@ std::string tapLineFor(Session& session, const std::string& type, const std::str
     return "";
 }
 
-bool inertCloseUp(Session& session) {
-    bool open = false;
+engine::SceneObject* openCloseUp(Session& session) {
     if (engine::Ref<engine::SceneObject> about = session.world().find("About"))
-        for (auto& child : about->children()) open = open || child->activeSelf();
-    if (!open) return false;
+        for (auto& child : about->children())
+            if (child->activeSelf()) return child.get();
+    return nullptr;
+}
+
+bool stageHasTimedEvents(engine::World& world) {
+    engine::Ref<engine::SceneObject> stage = world.find("stage");
+    bool pending = false;
+    if (stage) walk(*stage, [&](engine::Component& c) { pending = pending || world.scheduler().pendingFor(c) > 0; });
+    return pending;
+}
+
+bool inertCloseUp(Session& session) {
+    if (!openCloseUp(session)) return false;
     for (auto& t : tapTargets(session.world())) {
         const engine::Button* b = buttonOf(*t.object);
         // The bar's examine button opens the same close-up again.
@@ -185,23 +194,20 @@ void dropSelection(Session& session, std::vector<std::string>& lines) {
     auto item = Item::find(world);
     if (!item || item->selected < 0 || !Global::instance) return;
     std::string failure;
-    engine::Ref<engine::SceneObject> about = world.find("About");
-    if (about)
-        for (auto& child : about->children()) {
-            if (!child->activeSelf()) continue;
-            // Over the close-up of item K, another item selected is one tap
-            // (K's slot) from K selected, and back.
-            const std::string prefix = "about/Item";
-            const std::string& source = child->sourceName();
-            if (source.rfind(prefix, 0) != 0) return;
-            std::string examined = "select " + source.substr(prefix.size());
-            if (item->selected == std::atoi(source.c_str() + prefix.size())) return;
-            std::vector<std::string> tried = {examined};
-            if (!runLines(session, {examined}, failure)) return;
-            settle(session, tried);
-            lines.insert(lines.end(), tried.begin(), tried.end());
-            return;
-        }
+    if (engine::SceneObject* closeUp = openCloseUp(session)) {
+        // Over the close-up of item K, another item selected is one tap
+        // (K's slot) from K selected, and back.
+        const std::string prefix = "about/Item";
+        const std::string& source = closeUp->sourceName();
+        if (source.rfind(prefix, 0) != 0) return;
+        std::string examined = "select " + source.substr(prefix.size());
+        if (item->selected == std::atoi(source.c_str() + prefix.size())) return;
+        std::vector<std::string> tried = {examined};
+        if (!runLines(session, {examined}, failure)) return;
+        settle(session, tried);
+        lines.insert(lines.end(), tried.begin(), tried.end());
+        return;
+    }
     std::string slotTap = "select " + std::to_string(item->selected);
     std::vector<std::string> tried = {slotTap};
     if (!runLines(session, {slotTap}, failure)) return;

@@ -8,6 +8,7 @@
 #include "frontends/cli/ExploreSolutions.h"
 
 namespace engine {
+class SceneObject;
 class World;
 }
 
@@ -16,7 +17,9 @@ namespace cli {
 class Session;
 
 struct Action {
-    enum Kind { Tap, Solve, Wait, Restart };
+    // Examine: selecting an item and tapping its slot again, which opens its
+    // close-up.
+    enum Kind { Tap, Examine, Solve, Wait, Restart };
     Kind kind = Tap;
     std::string label;   // for the report: "tap door", "slot 0; tap door", "solve pass1", "wait"
     std::string puzzle;  // Solve: the puzzle id
@@ -65,6 +68,13 @@ void continueGame(Session& session, std::vector<std::string>& lines);
 // A message popup left open after an action is tapped away, as a player
 // does; it would close by itself a moment later. The taps go to `lines`.
 void dropMessage(Session& session, std::vector<std::string>& lines);
+
+// The item close-up that is open, if any.
+engine::SceneObject* openCloseUp(Session& session);
+
+// True when a component of the game scene on the stage has a timed event
+// pending: it may fire while a close-up is open.
+bool stageHasTimedEvents(engine::World& world);
 
 // True when a close-up is open that offers nothing but its close button:
 // the state it makes is the one before with the close-up open, so the

@@ -25,22 +25,24 @@ struct ExploreArgs {
 bool parseArgs(const std::vector<std::string>& words, ExploreArgs& a, std::string& error) {
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& w = words[i];
-        bool valued = w == "--json" || w == "--walkthrough" || w == "--max-states";
+        bool valued = w == "--json" || w == "--walkthrough" || w == "--max-states" || w == "--jobs";
         if (valued && i + 1 >= words.size()) {
             error = w + " needs a value";
             return false;
         }
         if (w == "--json") a.json = words[++i];
         else if (w == "--walkthrough") a.walkthrough = words[++i];
-        else if (w == "--max-states") {
+        else if (w == "--max-states" || w == "--jobs") {
             char* end = nullptr;
             long n = std::strtol(words[++i].c_str(), &end, 10);
             if (*end || n < 1) {
-                error = "--max-states takes a positive number";
+                error = w + " takes a positive number";
                 return false;
             }
-            a.limits.maxStates = size_t(n);
+            if (w == "--jobs") a.limits.jobs = unsigned(n);
+            else a.limits.maxStates = size_t(n);
         } else if (w == "--progress") a.progress = true;
+        else if (w == "--by-hint-step") a.limits.byHintStep = true;
         else {
             error = "explore does not take " + w;
             return false;

@@ -28,7 +28,8 @@ bool overwritesSavedGame(const Exploration& e, int from, int to) {
     return s.summary.scene.empty() && !e.records[s.record].empty() && s.record != e.states[to].record;
 }
 
-// States from which some state showing the ending can be reached.
+// States from which some state showing the ending can be reached; searching
+// by hint step, a state that ends its step counts as one.
 std::vector<bool> canFinish(const Exploration& e, const std::string& goal) {
     std::vector<std::vector<int>> back(e.states.size());
     for (size_t s = 0; s < e.states.size(); ++s)
@@ -37,7 +38,7 @@ std::vector<bool> canFinish(const Exploration& e, const std::string& goal) {
     std::vector<bool> ok(e.states.size(), false);
     std::vector<int> todo;
     for (size_t s = 0; s < e.states.size(); ++s)
-        if (e.states[s].summary.toplevel == goal) {
+        if (e.states[s].summary.toplevel == goal || e.states[s].stepExit) {
             ok[s] = true;
             todo.push_back(int(s));
         }
@@ -113,6 +114,10 @@ ExploreReport analyse(const Exploration& e, const engine::ResourceIndex& resourc
     r.complete = e.complete;
     for (auto& s : e.states) r.moves += s.next.size();
     r.problems = e.problems;
+    for (int start : e.stepStarts)
+        r.stepLines.push_back("hint step " + std::to_string(e.states[start].summary.hintStep) + ": from " +
+                              describe(e.states[start].summary) + ", " + std::to_string(labels(e, start).size()) +
+                              " actions in");
     if (!e.complete) r.problems.push_back("the search stopped at " + std::to_string(r.states) + " states: raise --max-states");
 
     const std::string goal = "ending";
@@ -164,6 +169,10 @@ ExploreReport analyse(const Exploration& e, const engine::ResourceIndex& resourc
 void printReport(const ExploreReport& r, std::ostream& out) {
     out << "explore: " << r.states << " states, " << r.moves << " moves" << (r.complete ? "" : " (stopped early)")
         << "\n";
+    if (!r.stepLines.empty())
+        out << "searched by hint step: each step in full from the first state on it; a state on another step ends "
+               "the step it was found in\n";
+    for (auto& line : r.stepLines) out << "  " << line << "\n";
     if (r.ending >= 0) out << "ending: reachable in " << r.pathToEnding.size() << " actions\n";
     else out << "ending: NOT reachable\n";
     out << "game scenes: " << r.scenesReached.size() << " of " << r.scenesReached.size() + r.scenesUnreachable.size()
@@ -192,6 +201,7 @@ nlohmann::ordered_json reportJson(const ExploreReport& r) {
     j["states"] = r.states;
     j["moves"] = r.moves;
     j["complete"] = r.complete;
+    if (!r.stepLines.empty()) j["hintSteps"] = r.stepLines;
     j["endingReachable"] = r.ending >= 0;
     j["walkthrough"] = r.pathToEnding;
     j["scenesReached"] = r.scenesReached;

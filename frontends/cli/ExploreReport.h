@@ -27,6 +27,7 @@ struct SoftLock {
 struct ExploreReport {
     size_t states = 0, moves = 0;
     bool complete = true;
+    std::vector<std::string> stepLines;  // searching by hint step: where each step was searched from
     int ending = -1;  // the nearest state showing the ending, -1 when none
     std::vector<std::string> pathToEnding;  // action labels
     std::vector<std::string> scenesReached, scenesUnreachable;

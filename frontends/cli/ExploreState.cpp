@@ -9,6 +9,7 @@
 #include "engine/ui/Picture.h"
 #include "frontends/cli/ExploreActions.h"
 #include "frontends/cli/Session.h"
+#include "game/hints/HintLadder.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"
 #include "game/state/ProgressFlags.h"
@@ -38,13 +39,18 @@ std::string sortedText(std::vector<int> values) {
     return out;
 }
 
-void recordText(std::string& out, const SavedRecord& record, bool anyOrderOfSlots) {
+// What a fingerprint covers: everything, or all but the game scene on the
+// stage (its objects and its name in the game state).
+enum class Scope { Whole, WithoutStage };
+
+void recordText(std::string& out, const SavedRecord& record, Scope scope) {
     std::vector<int> slots;
     for (auto& [key, value] : record) {
-        if (anyOrderOfSlots && isSlotKey(key) && std::holds_alternative<int>(value)) {
+        if (isSlotKey(key) && std::holds_alternative<int>(value)) {
             slots.push_back(std::get<int>(value));
             continue;
         }
+        if (scope == Scope::WithoutStage && key == "presentScene") continue;
         out += key;
         out += '=';
         out += std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
@@ -53,8 +59,8 @@ void recordText(std::string& out, const SavedRecord& record, bool anyOrderOfSlot
     if (!slots.empty()) out += "slots=" + sortedText(slots) + ";";
 }
 
-void globalText(std::string& out, const Global& g) {
-    out += "|global:" + g.presentScene + ";" + g.modori + ";" + (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
+void globalText(std::string& out, const Global& g, Scope scope) {
+    out += "|global:" + (scope == Scope::Whole ? g.presentScene : "") + ";" + g.modori + ";" + (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
     for (auto& s : g.status) out += s + ",";
     out += sortedText(g.positions);
     for (const ProgressFlag& flag : progressFlags()) out += g.*flag.member ? '1' : '0';
@@ -80,10 +86,14 @@ std::string viewPath(const engine::SceneObject& o, bool& inSlot) {
 
 // One line per shown object of the scene: its path, and what it shows. The
 // slots' lines are sorted, so that the order the items sit in does not count.
-void viewText(std::string& out, engine::World& world) {
+void viewText(std::string& out, engine::World& world, Scope scope) {
     out += "|view:";
     std::vector<std::string> slotLines;
+    engine::Ref<engine::SceneObject> stage = world.find("stage");
     world.forEachActive([&](engine::SceneObject& o) {
+        if (scope == Scope::WithoutStage)
+            for (const engine::SceneObject* p = &o; p; p = p->parent())
+                if (p == stage.get()) return;
         // Full-screen advertisement panels count by their presence only:
         // their countdown changes on its own. Banners do not count at all:
         // they come and go with the ad network and have their own strip
@@ -109,37 +119,72 @@ void viewText(std::string& out, engine::World& world) {
     for (auto& line : slotLines) out += line + "\n";
 }
 
+std::string fingerprintText(Session& session, const SavedRecord& record, Scope scope) {
+    engine::World& world = session.world();
+    std::string text = "top:" + world.sceneName() + "|saved:";
+    recordText(text, record, scope);
+    if (const Global* g = Global::instance.get()) globalText(text, *g, scope);
+    if (auto item = Item::find(world)) text += "|selected:" + std::to_string(item->selected);
+    viewText(text, world, scope);
+    text += "|timed:" + timedComponents(world);
+    return text;
+}
+
 }  // namespace
+
+std::uint64_t closeUpFingerprint(Session& session) {
+    return fnv1a(fingerprintText(session, session.prefs().entries(), Scope::WithoutStage));
+}
 
 Snapshot takeSnapshot(Session& session) {
     engine::World& world = session.world();
     Snapshot snap;
-    snap.record = session.prefs().entries();
+    SavedRecord record = session.prefs().entries();
+    snap.record = packRecord(record);
     snap.summary.toplevel = world.sceneName();
     snap.summary.scene = session.gameScene();
-
-    std::string text = "top:" + world.sceneName() + "|saved:";
-    recordText(text, snap.record, true);
     if (const Global* g = Global::instance.get()) {
-        globalText(text, *g);
         for (size_t i = 0; i < g->status.size(); ++i) {
             if (g->status[i] == "got") snap.summary.got.push_back(int(i));
             if (g->status[i] == "used") snap.summary.used.push_back(int(i));
         }
         for (int p : g->positions) snap.summary.slotsFilled += p != -1;
+        snap.summary.hintStep = int(&currentHintRow(*g) - kHintLadder);
     }
-    if (auto item = Item::find(world)) text += "|selected:" + std::to_string(item->selected);
-    viewText(text, world);
-    text += "|timed:" + timedComponents(world);
-    snap.hash = fnv1a(text);
+    snap.hash = fnv1a(fingerprintText(session, record, Scope::Whole));
     return snap;
 }
 
-std::uint64_t recordHash(const SavedRecord& record) {
-    std::string text;
-    recordText(text, record, false);
-    return fnv1a(text);
+namespace {
+// Neither keys nor values of a saved game hold these control characters.
+const char kKeyEnd = '\x1f', kEntryEnd = '\x1e';
+}  // namespace
+
+std::string packRecord(const SavedRecord& record) {
+    std::string out;
+    for (auto& [key, value] : record) {
+        out += key;
+        out += kKeyEnd;
+        if (std::holds_alternative<int>(value)) out += 'i' + std::to_string(std::get<int>(value));
+        else out += 's' + std::get<std::string>(value);
+        out += kEntryEnd;
+    }
+    return out;
 }
+
+SavedRecord unpackRecord(const std::string& packed) {
+    SavedRecord out;
+    for (size_t at = 0; at < packed.size();) {
+        size_t keyEnd = packed.find(kKeyEnd, at), entryEnd = packed.find(kEntryEnd, keyEnd);
+        std::string key = packed.substr(at, keyEnd - at), value = packed.substr(keyEnd + 2, entryEnd - keyEnd - 2);
+        if (packed[keyEnd + 1] == 'i') out.emplace_back(std::move(key), std::stoi(value));
+        else out.emplace_back(std::move(key), std::move(value));
+        at = entryEnd + 1;
+    }
+    return out;
+}
+
+std::uint64_t recordHash(const std::string& packed) { return fnv1a(packed); }
 
 bool writeRecord(engine::Preferences& prefs, const SavedRecord& record) {
     for (auto& [key, value] : prefs.entries()) {

@@ -23,12 +23,13 @@ struct StateSummary {
     std::vector<int> got;   // item numbers carried (status "got")
     std::vector<int> used;  // item numbers spent
     int slotsFilled = 0;    // inventory slots that show an item
+    int hintStep = -1;      // the row of the hint ladder the player is on; -1 without a game state
 };
 
 struct Snapshot {
     std::uint64_t hash = 0;
     StateSummary summary;
-    SavedRecord record;
+    std::string record;  // the saved game, packed
 };
 
 // Fingerprints the session's world as it stands: the top-level scene, the
@@ -38,8 +39,20 @@ struct Snapshot {
 // components of the scene have timed events pending.
 Snapshot takeSnapshot(Session& session);
 
-// A fingerprint of a saved game alone.
-std::uint64_t recordHash(const SavedRecord& record);
+// The fingerprint of what an item close-up offers: the state's fingerprint
+// without the game scene on the stage (its objects and its name). A
+// close-up covers the stage, and its operations read only the game state
+// and the inventory bar, so two states with the same close-up fingerprint
+// offer the same close-up.
+std::uint64_t closeUpFingerprint(Session& session);
+
+// A saved game packed into one text, as the search keeps it (a few million
+// of them): each entry its key, the kind of its value and the value.
+std::string packRecord(const SavedRecord& record);
+SavedRecord unpackRecord(const std::string& packed);
+
+// A fingerprint of a packed saved game.
+std::uint64_t recordHash(const std::string& packed);
 
 // Makes the store hold exactly `record`'s values; false when it holds keys
 // that the record lacks (the store cannot forget a key).

@@ -1,26 +1,22 @@
-// The breadth-first search of the explorer and the rebuilding of states.
+// The breadth-first search of the explorer: rounds of expansions by the
+// workers, taken in in the order of the queue.
 #include "frontends/cli/Explorer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <atomic>
+#include <barrier>
 #include <ostream>
-#include <sstream>
+#include <thread>
 
-#include "engine/core/World.h"
-#include "game/state/Global.h"
+#include "frontends/cli/ExploreWorker.h"
 
 namespace cli {
 
 namespace {
 
-const double kWaitStep = 3.0;  // the longest single step of a wait
-const double kWaitGrain = 0.1;
-
-std::string waitLine(double seconds) {
-    std::ostringstream out;
-    out << "wait " << seconds;
-    return out.str();
-}
+// States per worker in a round: enough to keep every worker busy, few enough
+// that what a round finds stays small.
+const size_t kStatesPerWorker = 32;
 
 }  // namespace
 
@@ -33,61 +29,13 @@ Explorer::Explorer(SessionOptions options, Solutions solutions, ExploreLimits li
     for (auto& [id, s] : solutions_) e_.solutions[id].scene = s.scene;
 }
 
-void Explorer::freshSession() {
-    session_ = std::make_unique<Session>();
-    std::string error;
-    // The options were checked when the command opened its own session.
-    session_->open(options_, error);
-}
-
-int Explorer::recordId(const SavedRecord& record) {
+int Explorer::recordId(const std::string& record) {
     std::uint64_t h = recordHash(record);
     auto it = recordsByHash_.find(h);
     if (it != recordsByHash_.end()) return it->second;
     e_.records.push_back(record);
     recordsByHash_[h] = int(e_.records.size()) - 1;
     return int(e_.records.size()) - 1;
-}
-
-bool Explorer::rebuild(const Recipe& recipe) {
-    ++e_.restores;
-    if (recipe.base == Recipe::Fresh) {
-        freshSession();
-        session_->boot("splash");
-    } else {
-        const SavedRecord& record = e_.records[recipe.record];
-        if (!session_ || !writeRecord(session_->prefs(), record)) {
-            freshSession();
-            writeRecord(session_->prefs(), record);
-        }
-        session_->boot("splash");
-        if (recipe.base == Recipe::Continue && Global::instance) {
-            // What the title's Continue does for the game, without the title.
-            Global::instance->load = true;
-            session_->world().requestScene("main");
-            session_->frame();
-            session_->frame();
-            // Coarse frames: the fade-in only has to be over.
-            for (int i = 0; session_->fading() && i < 100; ++i) session_->world().step(0.1);
-        }
-    }
-    std::string failure;
-    return runLines(*session_, recipe.lines, failure);
-}
-
-bool Explorer::restore(int state) {
-    ExploredState& s = e_.states[state];
-    if (rebuild(s.recipe) && takeSnapshot(*session_).hash == s.hash) return true;
-    // The whole way from the start, as a last resort.
-    Recipe full = e_.states[0].recipe;
-    for (const Action* a : pathTo(e_, state)) full.lines.insert(full.lines.end(), a->lines.begin(), a->lines.end());
-    if (rebuild(full) && takeSnapshot(*session_).hash == s.hash) {
-        s.recipe = std::move(full);
-        return true;
-    }
-    e_.problems.push_back("state " + std::to_string(state) + " (" + s.summary.toplevel + " " + s.summary.scene +
-                          ") plays out differently when replayed; it was not searched further");
-    return false;
 }
 
 int Explorer::intern(const Snapshot& snap, int parent, const Action& via) {
@@ -99,136 +47,129 @@ int Explorer::intern(const Snapshot& snap, int parent, const Action& via) {
     s.record = recordId(snap.record);
     s.parent = parent;
     s.via = via;
-    if (parent < 0) {
-        s.recipe.lines = via.lines;
-    } else if (via.kind == Action::Restart) {
-        s.recipe = {Recipe::Boot, e_.states[parent].record, {via.lines.begin() + 1, via.lines.end()}};
-    } else {
-        s.recipe = e_.states[parent].recipe;
-        s.recipe.lines.insert(s.recipe.lines.end(), via.lines.begin(), via.lines.end());
-    }
+    if (parent < 0) s.recipe = Recipe{Recipe::Fresh, -1, via.lines};
+    else if (via.kind == Action::Restart)
+        s.recipe = Recipe{Recipe::Boot, e_.states[parent].record, {via.lines.begin() + 1, via.lines.end()}};
     e_.states.push_back(std::move(s));
     int id = int(e_.states.size()) - 1;
     byHash_[snap.hash] = id;
-    if (snap.summary.toplevel != limits_.goal) queue_.push_back(id);
+    if (snap.summary.toplevel == limits_.goal) return id;
+    if (limits_.byHintStep && parent >= 0 && snap.summary.hintStep != stepSearched_) {
+        e_.states[id].stepExit = true;
+        if (firstExit_ < 0) firstExit_ = id;
+        return id;
+    }
+    enqueue(id);
     return id;
 }
 
-bool Explorer::apply(Action& action, std::uint64_t from) {
-    std::string failure;
-    if (action.kind == Action::Wait) {
-        // On to the next timed event, step by step, until something changes.
-        for (double waited = 0; waited < limits_.maxWait && pendingEvents(session_->world()) > 0;) {
-            double step = kWaitStep;
-            if (auto due = session_->world().scheduler().nextDue()) {
-                double until = *due - session_->world().now();
-                step = std::clamp(std::ceil(until / kWaitGrain - 1e-6) * kWaitGrain + kWaitGrain, kWaitGrain, kWaitStep);
-            }
-            action.lines.push_back(waitLine(step));
-            session_->advance(step);
-            waited += step;
-            if (takeSnapshot(*session_).hash != from) break;
-        }
-        settle(*session_, action.lines);
-        return true;
-    }
-    if (!runLines(*session_, action.lines, failure)) {
-        if (action.kind == Action::Solve) {
-            SolutionCheck& check = e_.solutions[action.puzzle];
-            if (check.failure.empty()) check.failure = failure;
-        }
-        return false;
-    }
-    settle(*session_, action.lines);
-    if (action.kind == Action::Restart) {
-        continueGame(*session_, action.lines);
-        return true;
-    }
-    dropMessage(*session_, action.lines);
-    dropSelection(*session_, action.lines);
+void Explorer::enqueue(int state) {
+    if (queued_.size() <= size_t(state)) queued_.resize(e_.states.size());
+    if (queued_[state]) return;
+    queued_[state] = true;
+    queue_.push_back(state);
+}
+
+bool Explorer::nextStep() {
+    if (!limits_.byHintStep || firstExit_ < 0) return false;
+    int start = firstExit_;
+    firstExit_ = -1;
+    ExploredState& s = e_.states[start];
+    s.stepExit = false;
+    stepSearched_ = s.summary.hintStep;
+    e_.stepStarts.push_back(start);
+    enqueue(start);
     return true;
 }
 
-void Explorer::checkSolution(int state, const Action& action, const Snapshot& after) {
-    SolutionCheck& check = e_.solutions[action.puzzle];
-    const ExploredState& s = e_.states[state];
-    ++check.tried;
-    if (check.openedAt < 0 && (after.record != e_.records[s.record] || after.summary.scene != s.summary.scene))
-        check.openedAt = state;
-    if (!restore(state)) return;
-    std::string failure;
-    if (!runLines(*session_, solutions_[action.puzzle].wrong, failure)) {
-        if (check.failure.empty()) check.failure = failure;
-        return;
-    }
-    std::vector<std::string> ignored;
-    settle(*session_, ignored);
-    Snapshot wrong = takeSnapshot(*session_);
-    if (check.wrongOpenedAt < 0 && (wrong.record != e_.records[s.record] || wrong.summary.scene != s.summary.scene))
-        check.wrongOpenedAt = state;
-}
-
-void Explorer::expand(int state) {
-    e_.states[state].expanded = true;
-    // A state that a Continue of its own saved game rebuilds needs no other
-    // recipe.
+void Explorer::takeIn(int state, Expansion& found) {
     ExploredState& s = e_.states[state];
-    bool live = false;
-    // Only worth a try where the game has just saved.
-    bool saved = s.parent < 0 || e_.states[s.parent].record != s.record;
-    if (saved && !s.summary.scene.empty() && !(s.recipe.base == Recipe::Continue && s.recipe.lines.empty())) {
-        Recipe fast{Recipe::Continue, s.record, {}};
-        if (rebuild(fast) && takeSnapshot(*session_).hash == s.hash) {
-            e_.states[state].recipe = fast;
-            ++e_.fastRestores;
-            live = true;
-        }
+    s.expanded = true;
+    e_.restores += found.restores;
+    if (found.recipe) {
+        s.recipe = std::move(*found.recipe);
+        e_.fastRestores += found.byContinue;
     }
-    if (!live && !restore(state)) return;
-    for (auto& id : shownPuzzles(*session_))
-        if (!solutions_.count(id) && !e_.undeclared.count(id)) e_.undeclared[id] = session_->gameScene();
-    std::vector<Action> actions = availableActions(*session_, solutions_);
-    const std::uint64_t from = e_.states[state].hash;
-    live = true;
-    for (Action& action : actions) {
-        if (!live && !restore(state)) return;
-        live = false;
-        if (!apply(action, from)) continue;
-        if (action.kind == Action::Tap && action.lines.size() >= 2 && action.lines[0] == action.lines[1] &&
-            inertCloseUp(*session_))
-            continue;
-        Snapshot after = takeSnapshot(*session_);
-        if (action.kind == Action::Solve) checkSolution(state, action, after);
-        if (after.hash == from) {
-            live = action.kind != Action::Solve;
-            continue;
+    e_.problems.insert(e_.problems.end(), found.problems.begin(), found.problems.end());
+    for (auto& [id, scene] : found.undeclared) e_.undeclared.emplace(id, scene);
+    for (auto& t : found.solutionTries) {
+        SolutionCheck& check = e_.solutions[t.puzzle];
+        if (check.failure.empty()) check.failure = t.failure;
+        if (!t.entered) continue;
+        ++check.tried;
+        if (t.opened && check.openedAt < 0) check.openedAt = state;
+        if (t.wrongOpened && check.wrongOpenedAt < 0) check.wrongOpenedAt = state;
+    }
+    for (auto& edge : found.edges) {
+        auto known = byHash_.find(edge.hash);
+        int next = known != byHash_.end() ? known->second : intern(*edge.snapshot, state, edge.action);
+        // A state that ended an earlier step may belong to this one.
+        if (ExploredState& n = e_.states[next]; n.stepExit && n.summary.hintStep == stepSearched_) {
+            n.stepExit = false;
+            enqueue(next);
         }
-        int next = intern(after, state, action);
         auto& edges = e_.states[state].next;
         if (std::find(edges.begin(), edges.end(), next) == edges.end()) edges.push_back(next);
     }
 }
 
 void Explorer::search() {
-    while (head_ < queue_.size()) {
-        if (e_.states.size() >= limits_.maxStates) {
-            e_.complete = false;
-            break;
-        }
-        int state = queue_[head_++];
-        expand(state);
-        if (limits_.progress && head_ % 500 == 0)
-            *limits_.progress << "explore: " << head_ << " states searched, " << e_.states.size() << " found\n";
+    const unsigned jobs = limits_.jobs ? limits_.jobs : std::max(1u, std::thread::hardware_concurrency());
+    std::vector<int> round;
+    std::vector<Expansion> found;
+    std::atomic<size_t> nextInRound{0};
+    CloseUpWays closeUps;
+    bool finished = false;
+    // Twice a round: once when the workers may start, once when they are done.
+    std::barrier sync(std::ptrdiff_t(jobs) + 1);
+    std::vector<std::thread> workers;
+    for (unsigned j = 0; j < jobs; ++j)
+        workers.emplace_back([&] {
+            ExploreWorker worker(options_, solutions_, limits_, closeUps);
+            for (;;) {
+                sync.arrive_and_wait();
+                if (finished) return;
+                for (size_t i; (i = nextInRound++) < round.size();) found[i] = worker.expand(e_, round[i], byHash_);
+                sync.arrive_and_wait();
+            }
+        });
+    if (limits_.byHintStep && e_.stepStarts.empty() && !queue_.empty()) {
+        stepSearched_ = e_.states[queue_.front()].summary.hintStep;
+        e_.stepStarts.push_back(queue_.front());
     }
-    session_.reset();
+    while ((head_ < queue_.size() || nextStep()) && e_.complete) {
+        round.assign(queue_.begin() + long(head_), queue_.begin() + long(std::min(queue_.size(), head_ + jobs * kStatesPerWorker)));
+        found.assign(round.size(), {});
+        nextInRound = 0;
+        sync.arrive_and_wait();
+        sync.arrive_and_wait();
+        for (size_t i = 0; i < round.size(); ++i) {
+            if (e_.states.size() >= limits_.maxStates) {
+                e_.complete = false;
+                break;
+            }
+            ++head_;
+            takeIn(round[i], found[i]);
+            if (limits_.progress && head_ % 5000 == 0)
+                *limits_.progress << "explore: " << head_ << " states searched, " << e_.states.size() << " found"
+                                  << (limits_.byHintStep ? ", hint step " + std::to_string(stepSearched_) : "") << "\n";
+        }
+    }
+    finished = true;
+    sync.arrive_and_wait();
+    for (auto& w : workers) w.join();
 }
 
 Exploration Explorer::run() {
-    freshSession();
-    session_->boot("splash");
-    Action start{Action::Tap, "start", "", {}};
-    settle(*session_, start.lines);
-    intern(takeSnapshot(*session_), -1, start);
+    {
+        Session session;
+        std::string error;
+        session.open(options_, error);
+        session.boot("splash");
+        Action start{Action::Tap, "start", "", {}};
+        settle(session, start.lines);
+        intern(takeSnapshot(session), -1, start);
+    }
     search();
     return std::move(e_);
 }
@@ -238,16 +179,26 @@ Exploration Explorer::runFrom(const Exploration& earlier, int start) {
     for (size_t i = 0; i < e_.records.size(); ++i) recordsByHash_[recordHash(e_.records[i])] = int(i);
     const ExploredState& from = earlier.states[start];
     ExploredState root = from;
+    root.recipe = recipeOf(earlier, start);
     root.parent = -1;
     root.next.clear();
     root.expanded = false;
     root.via = {Action::Tap, "start", "", {}};
     e_.states.push_back(root);
     byHash_[root.hash] = 0;
-    queue_.push_back(0);
-    session_.reset();
+    enqueue(0);
     search();
     return std::move(e_);
+}
+
+Recipe Explorer::recipeOf(const Exploration& e, int state) {
+    std::vector<const std::vector<std::string>*> since;
+    int s = state;
+    for (; !e.states[s].recipe; s = e.states[s].parent) since.push_back(&e.states[s].via.lines);
+    Recipe recipe = *e.states[s].recipe;
+    for (auto lines = since.rbegin(); lines != since.rend(); ++lines)
+        recipe.lines.insert(recipe.lines.end(), (*lines)->begin(), (*lines)->end());
+    return recipe;
 }
 
 std::vector<const Action*> Explorer::pathTo(const Exploration& e, int state) {

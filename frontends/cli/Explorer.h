@@ -1,6 +1,9 @@
 // The playability explorer: a breadth-first search over the states a
 // player can reach, playing the real game code and content headless
-// through a Session, with every action a line of a `run` script.
+// through a Session, with every action a line of a `run` script. The
+// states are expanded by workers side by side (see ExploreWorker.h) in
+// rounds, and what they find is taken in in the order of the queue, so the
+// result is the same for any number of workers.
 //
 // A state is rebuilt before each of its actions is tried. The fast way is a
 // Continue of its saved game: the app started afresh with the saved game in
@@ -13,6 +16,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,12 +29,17 @@
 namespace cli {
 
 struct ExploreLimits {
-    size_t maxStates = 300000;
+    size_t maxStates = 2000000;
     double maxWait = 30;  // seconds a wait runs on when nothing changes
     // The top-level scene whose showing ends a play; such states are not
     // searched further.
     std::string goal = "ending";
     std::ostream* progress = nullptr;  // a line every few thousand states
+    unsigned jobs = 0;                 // workers side by side; 0: one per hardware thread
+    // Step by step of the hint ladder: the states of one step are searched
+    // in full, and the search goes on only from the first state (the
+    // nearest) that is on another step; the others end their step.
+    bool byHintStep = false;
 };
 
 // How to rebuild a state: a base, then script lines.
@@ -53,7 +62,10 @@ struct ExploredState {
     Action via;          // the action that led there from `parent`
     std::vector<int> next;  // states its actions lead to
     bool expanded = false;
-    Recipe recipe;
+    bool stepExit = false;  // searching by hint step: a state on another step, not searched further
+    // A way of its own to rebuild it; without one, the parent's way and then
+    // `via` (see Explorer::recipeOf). The start always has one.
+    std::optional<Recipe> recipe;
 };
 
 struct SolutionCheck {
@@ -66,14 +78,17 @@ struct SolutionCheck {
 
 struct Exploration {
     std::vector<ExploredState> states;  // states[0]: the start
-    std::vector<SavedRecord> records;
+    std::vector<std::string> records;  // packed saved games
     std::map<std::string, SolutionCheck> solutions;  // by puzzle id, the declared ones
     std::map<std::string, std::string> undeclared;   // puzzle id -> a game scene showing it
+    std::vector<int> stepStarts;  // searching by hint step: the first state of each step searched
     std::vector<std::string> problems;  // the solutions file, states that could not be rebuilt
     bool complete = true;               // false when maxStates was reached
     long long restores = 0;
     long long fastRestores = 0;
 };
+
+struct Expansion;
 
 class Explorer {
 public:
@@ -87,26 +102,29 @@ public:
 
     // The actions from the start to `state`, in order.
     static std::vector<const Action*> pathTo(const Exploration& e, int state);
+    // How `state` is rebuilt.
+    static Recipe recipeOf(const Exploration& e, int state);
 
 private:
     void search();
+    // Takes in what expanding `state` found.
+    void takeIn(int state, Expansion& found);
     int intern(const Snapshot& snap, int parent, const Action& via);
-    int recordId(const SavedRecord& record);
-    bool rebuild(const Recipe& recipe);
-    bool restore(int state);
-    void expand(int state);
-    bool apply(Action& action, std::uint64_t from);
-    void checkSolution(int state, const Action& action, const Snapshot& after);
-    void freshSession();
+    void enqueue(int state);
+    // Searching by hint step: goes on to the next step; false when there is none.
+    bool nextStep();
+    int recordId(const std::string& packedRecord);
 
     SessionOptions options_;
     Solutions solutions_;
     ExploreLimits limits_;
-    std::unique_ptr<Session> session_;
     Exploration e_;
     std::unordered_map<std::uint64_t, int> byHash_;
     std::unordered_map<std::uint64_t, int> recordsByHash_;
     std::vector<int> queue_;
+    std::vector<bool> queued_;
+    int stepSearched_ = -1;  // searching by hint step: the step being searched
+    int firstExit_ = -1;     // and the first state found on another one
     size_t head_ = 0;
 };
 

@@ -41,7 +41,7 @@ struct Explored {
     cli::ExploreReport report;
 };
 
-Explored explore(const std::string& dir) {
+Explored explore(const std::string& dir, const cli::ExploreLimits& limits = {}) {
     cli::SessionOptions o;
     o.contentDir = dir;
     o.language = "en";
@@ -51,7 +51,7 @@ Explored explore(const std::string& dir) {
     std::vector<std::string> problems;
     cli::Solutions solutions = cli::readSolutions(probe.resources(), problems);
     EXPECT_TRUE(problems.empty());
-    Explored out{cli::Explorer(o, solutions, {}).run(), {}};
+    Explored out{cli::Explorer(o, solutions, limits).run(), {}};
     out.report = cli::analyse(out.e, probe.resources());
     return out;
 }
@@ -153,6 +153,58 @@ TEST(Explore, ABrokenSolutionsFileAndBadArgumentsAreRefused) {
         << out;
     EXPECT_EQ(escape({"--content", dir, "explore", "--max-states", "none"}, out), 2);
     EXPECT_EQ(escape({"--content", dir, "explore", "--fast"}, out), 2);
+}
+
+// The workers' findings are taken in in the order of the queue: the same
+// states, ids and shortest ways for any number of them.
+TEST(Explore, FindsTheSameWithAnyNumberOfWorkers) {
+    std::string dir = pack("softlock");
+    cli::ExploreLimits one, three;
+    one.jobs = 1;
+    three.jobs = 3;
+    Explored a = explore(dir, one), b = explore(dir, three);
+    ASSERT_EQ(a.e.states.size(), b.e.states.size());
+    for (size_t s = 0; s < a.e.states.size(); ++s) {
+        EXPECT_EQ(a.e.states[s].hash, b.e.states[s].hash) << s;
+        EXPECT_EQ(a.e.states[s].next, b.e.states[s].next) << s;
+    }
+    EXPECT_EQ(a.report.pathToEnding, b.report.pathToEnding);
+    EXPECT_EQ(a.report.softLockedStates, b.report.softLockedStates);
+}
+
+// A close-up opened by examining an item is searched on its own, and what
+// it gives is one move of the scene it was opened over: the bottle's card
+// takes two taps inside it. (The close-up that a pickup opens is part of the
+// pickup's state and searched as usual.)
+TEST(Explore, FindsWhatAnItemCloseUpGivesAfterSeveralTapsInsideIt) {
+    Explored x = explore(pack("closeup"));
+    EXPECT_GE(x.report.ending, 0);
+    EXPECT_TRUE(x.report.problems.empty()) << x.report.problems.front();
+    auto holds = [](const cli::ExploredState& s, int item) {
+        return std::count(s.summary.got.begin(), s.summary.got.end(), item) > 0;
+    };
+    bool examined = false;
+    for (auto& s : x.e.states) {
+        EXPECT_NE(s.via.label, "select 13; select 13") << "the examined bottle's close-up is a state of its own";
+        if (!holds(s, 13) || s.via.label == "tap step0") continue;
+        for (int n : s.next) examined = examined || holds(x.e.states[n], 12);
+    }
+    EXPECT_TRUE(examined);
+}
+
+// By hint step: the key is used at naka2_6, which puts the player on the
+// next step; that step is searched from the first state on it, and the
+// other states on it that the first step found end that step, not a
+// soft-lock.
+TEST(Explore, SearchesStepByStepOfTheHintLadder) {
+    cli::ExploreLimits limits;
+    limits.byHintStep = true;
+    Explored x = explore(pack("steps"), limits);
+    EXPECT_GE(x.report.ending, 0);
+    EXPECT_TRUE(x.report.problems.empty()) << x.report.problems.front();
+    ASSERT_EQ(x.report.stepLines.size(), 2u);
+    EXPECT_EQ(x.report.stepLines[1].rfind("hint step 1: from game scene naka2_6", 0), 0u) << x.report.stepLines[1];
+    EXPECT_EQ(x.report.softLockedStates, 0u);
 }
 
 TEST(Map, DrawsTheGameScenesByRegionWithTheirLinks) {

@@ -1,0 +1,272 @@
+// Rebuilding a state and trying its actions (see ExploreWorker.h).
+#include "frontends/cli/ExploreWorker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "game/state/Global.h"
+
+namespace cli {
+
+namespace {
+
+const double kWaitStep = 3.0;  // the longest single step of a wait
+const double kWaitGrain = 0.1;
+// A close-up is a small thing: one with more states than this is a content
+// problem, not something to search.
+const size_t kMostCloseUpStates = 64;
+
+std::string waitLine(double seconds) {
+    std::ostringstream out;
+    out << "wait " << seconds;
+    return out.str();
+}
+
+// "select 7; select 7; select 6; tap lid; tap close": the lines without the waits.
+std::string labelOf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (auto& line : lines)
+        if (line.rfind("wait ", 0) != 0) out += (out.empty() ? "" : "; ") + line;
+    return out;
+}
+
+}  // namespace
+
+std::optional<CloseUpWays::Ways> CloseUpWays::find(std::uint64_t closeUp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = ways_.find(closeUp);
+    if (it == ways_.end()) return std::nullopt;
+    return it->second;
+}
+
+void CloseUpWays::store(std::uint64_t closeUp, const Ways& ways) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ways_.emplace(closeUp, ways);
+}
+
+ExploreWorker::ExploreWorker(const SessionOptions& options, const Solutions& solutions, const ExploreLimits& limits,
+                             CloseUpWays& closeUps)
+    : options_(options), solutions_(solutions), limits_(limits), closeUps_(closeUps) {}
+
+ExploreWorker::~ExploreWorker() = default;
+
+void ExploreWorker::freshSession() {
+    session_ = std::make_unique<Session>();
+    std::string error;
+    // The options were checked when the command opened its own session.
+    session_->open(options_, error);
+}
+
+bool ExploreWorker::rebuild(const Exploration& e, const Recipe& recipe, Expansion& out) {
+    ++out.restores;
+    if (recipe.base == Recipe::Fresh) {
+        freshSession();
+        session_->boot("splash");
+    } else {
+        SavedRecord record = unpackRecord(e.records[recipe.record]);
+        if (!session_ || !writeRecord(session_->prefs(), record)) {
+            freshSession();
+            writeRecord(session_->prefs(), record);
+        }
+        session_->boot("splash");
+        if (recipe.base == Recipe::Continue && Global::instance) {
+            // What the title's Continue does for the game, without the title.
+            Global::instance->load = true;
+            session_->world().requestScene("main");
+            session_->frame();
+            session_->frame();
+            // Coarse frames: the fade-in only has to be over.
+            for (int i = 0; session_->fading() && i < 100; ++i) session_->world().step(0.1);
+        }
+    }
+    std::string failure;
+    return runLines(*session_, recipe.lines, failure);
+}
+
+bool ExploreWorker::restore(const Exploration& e, int state, Expansion& out) {
+    const ExploredState& s = e.states[state];
+    if (rebuild(e, out.recipe ? *out.recipe : Explorer::recipeOf(e, state), out) && takeSnapshot(*session_).hash == s.hash)
+        return true;
+    // The whole way from the start, as a last resort.
+    Recipe full = *e.states[0].recipe;
+    for (const Action* a : Explorer::pathTo(e, state)) full.lines.insert(full.lines.end(), a->lines.begin(), a->lines.end());
+    if (rebuild(e, full, out) && takeSnapshot(*session_).hash == s.hash) {
+        out.recipe = std::move(full);
+        out.byContinue = false;
+        return true;
+    }
+    out.problems.push_back("state " + std::to_string(state) + " (" + s.summary.toplevel + " " + s.summary.scene +
+                  ") plays out differently when replayed; it was not searched further");
+    return false;
+}
+
+bool ExploreWorker::apply(Action& action, std::uint64_t from, std::string& failure) {
+    if (action.kind == Action::Wait) {
+        // On to the next timed event, step by step, until something changes.
+        for (double waited = 0; waited < limits_.maxWait && pendingEvents(session_->world()) > 0;) {
+            double step = kWaitStep;
+            if (auto due = session_->world().scheduler().nextDue()) {
+                double until = *due - session_->world().now();
+                step = std::clamp(std::ceil(until / kWaitGrain - 1e-6) * kWaitGrain + kWaitGrain, kWaitGrain, kWaitStep);
+            }
+            action.lines.push_back(waitLine(step));
+            session_->advance(step);
+            waited += step;
+            if (takeSnapshot(*session_).hash != from) break;
+        }
+        settle(*session_, action.lines);
+        return true;
+    }
+    if (!runLines(*session_, action.lines, failure)) return false;
+    settle(*session_, action.lines);
+    if (action.kind == Action::Restart) {
+        continueGame(*session_, action.lines);
+        return true;
+    }
+    dropMessage(*session_, action.lines);
+    dropSelection(*session_, action.lines);
+    return true;
+}
+
+void ExploreWorker::checkSolution(const Exploration& e, int state, const Action& action, const Snapshot& after,
+                                  Expansion& out) {
+    const ExploredState& s = e.states[state];
+    const std::string& before = e.records[s.record];
+    Expansion::SolutionTry t{action.puzzle, true, false, false, ""};
+    t.opened = after.record != before || after.summary.scene != s.summary.scene;
+    if (restore(e, state, out)) {
+        std::string failure;
+        if (runLines(*session_, solutions_.at(action.puzzle).wrong, failure)) {
+            std::vector<std::string> ignored;
+            settle(*session_, ignored);
+            Snapshot wrong = takeSnapshot(*session_);
+            t.wrongOpened = wrong.record != before || wrong.summary.scene != s.summary.scene;
+        } else {
+            t.failure = failure;
+        }
+    }
+    out.solutionTries.push_back(std::move(t));
+}
+
+void ExploreWorker::addEdge(Action action, Snapshot after, const std::unordered_map<std::uint64_t, int>& known,
+                            Expansion& out) {
+    std::uint64_t hash = after.hash;
+    std::optional<Snapshot> snapshot;
+    if (!known.count(hash)) snapshot = std::move(after);
+    out.edges.push_back({std::move(action), hash, std::move(snapshot)});
+}
+
+CloseUpWays::Ways ExploreWorker::searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
+                                               Expansion& out) {
+    CloseUpWays::Ways ways;
+    std::vector<std::vector<std::string>> inside{opening};
+    std::set<std::uint64_t> seen{closeUpFingerprint(*session_)}, closed;
+    std::string failure;
+    for (size_t i = 0; i < inside.size(); ++i) {
+        if (i == kMostCloseUpStates) {
+            out.problems.push_back("the close-up opened by \"" + labelOf(opening) + "\" in game scene " +
+                                   e.states[state].summary.scene + " has more than " +
+                                   std::to_string(kMostCloseUpStates) + " states; the rest were not searched");
+            break;
+        }
+        if (!restore(e, state, out) || !runLines(*session_, inside[i], failure)) continue;
+        const std::uint64_t here = closeUpFingerprint(*session_);
+        bool live = true;
+        for (Action& action : availableActions(*session_, solutions_)) {
+            if (action.kind != Action::Tap) continue;
+            if (!live && (!restore(e, state, out) || !runLines(*session_, inside[i], failure))) break;
+            live = false;
+            if (!apply(action, 0, failure)) continue;
+            std::vector<std::string> way = inside[i];
+            way.insert(way.end(), action.lines.begin(), action.lines.end());
+            const std::uint64_t now = closeUpFingerprint(*session_);
+            if (!openCloseUp(*session_)) {
+                if (closed.insert(now).second) ways.push_back(std::move(way));
+            } else if (now == here) {
+                live = true;
+            } else if (seen.insert(now).second) {
+                inside.push_back(std::move(way));
+            }
+        }
+    }
+    return ways;
+}
+
+bool ExploreWorker::examine(const Exploration& e, int state, Action& action,
+                            const std::unordered_map<std::uint64_t, int>& known, Expansion& out) {
+    const ExploredState& s = e.states[state];
+    if (!restore(e, state, out)) return false;
+    std::string failure;
+    if (!apply(action, s.hash, failure) || inertCloseUp(*session_)) return true;
+    if (!openCloseUp(*session_) || stageHasTimedEvents(session_->world())) {
+        // No close-up to search on its own, or a timed event of the game
+        // scene that may come while it is open: the state as it stands.
+        Snapshot after = takeSnapshot(*session_);
+        if (after.hash != s.hash) addEdge(std::move(action), std::move(after), known, out);
+        return true;
+    }
+    const std::uint64_t closeUp = closeUpFingerprint(*session_);
+    std::optional<CloseUpWays::Ways> ways = closeUps_.find(closeUp);
+    if (!ways) {
+        ways = searchCloseUp(e, state, action.lines, out);
+        closeUps_.store(closeUp, *ways);
+    }
+    for (auto& way : *ways) {
+        if (!restore(e, state, out)) return false;
+        if (!runLines(*session_, way, failure)) continue;
+        Snapshot after = takeSnapshot(*session_);
+        if (after.hash != s.hash) addEdge({Action::Tap, labelOf(way), "", way}, std::move(after), known, out);
+    }
+    return true;
+}
+
+Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unordered_map<std::uint64_t, int>& known) {
+    Expansion out;
+    const ExploredState& s = e.states[state];
+    // A state that a Continue of its own saved game rebuilds needs no other
+    // recipe. Only worth a try where the game has just saved.
+    bool live = false;
+    bool saved = s.parent < 0 || e.states[s.parent].record != s.record;
+    if (saved && !s.summary.scene.empty() && !(s.recipe && s.recipe->base == Recipe::Continue && s.recipe->lines.empty())) {
+        Recipe fast{Recipe::Continue, s.record, {}};
+        if (rebuild(e, fast, out) && takeSnapshot(*session_).hash == s.hash) {
+            out.recipe = fast;
+            out.byContinue = true;
+            live = true;
+        }
+    }
+    if (!live && !restore(e, state, out)) return out;
+    out.rebuilt = true;
+    for (auto& id : shownPuzzles(*session_))
+        if (!solutions_.count(id)) out.undeclared.emplace_back(id, session_->gameScene());
+    std::vector<Action> actions = availableActions(*session_, solutions_);
+    live = true;
+    for (Action& action : actions) {
+        if (action.kind == Action::Examine) {
+            // Over a live session too: the close-up's ways start from a rebuild.
+            if (!examine(e, state, action, known, out)) return out;
+            live = false;
+            continue;
+        }
+        if (!live && !restore(e, state, out)) return out;
+        live = false;
+        if (std::string failure; !apply(action, s.hash, failure)) {
+            // A solution that cannot even be entered was not tried.
+            if (action.kind == Action::Solve) out.solutionTries.push_back({action.puzzle, false, false, false, failure});
+            continue;
+        }
+        Snapshot after = takeSnapshot(*session_);
+        if (action.kind == Action::Solve) checkSolution(e, state, action, after, out);
+        if (after.hash == s.hash) {
+            live = action.kind != Action::Solve;
+            continue;
+        }
+        addEdge(std::move(action), std::move(after), known, out);
+    }
+    return out;
+}
+
+}  // namespace cli

@@ -1,0 +1,95 @@
+// One hand of the explorer: rebuilds a state of the search in a session of
+// its own and tries every action there. Workers run side by side, one per
+// thread (the game's singletons are per thread), and only read the
+// exploration, which the search changes between rounds of expansions; what a
+// worker finds comes back as an Expansion for the search to take in.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "frontends/cli/Explorer.h"
+
+namespace cli {
+
+struct Expansion {
+    struct Edge {
+        Action action;
+        std::uint64_t hash = 0;
+        // The state it leads to, unless the search knew that state already
+        // when the expansion began.
+        std::optional<Snapshot> snapshot;
+    };
+    struct SolutionTry {
+        std::string puzzle;
+        bool entered = false;      // false: a line of the solution could not be done
+        bool opened = false;       // the solution changed the saved game or the scene
+        bool wrongOpened = false;  // its wrong entry did
+        std::string failure;       // a line that could not be done
+    };
+    bool rebuilt = false;           // false: the state could not be rebuilt, nothing was tried
+    std::optional<Recipe> recipe;   // a better way to rebuild the state, when one was found
+    bool byContinue = false;        // that way is a Continue of its saved game
+    long long restores = 0;
+    std::vector<Edge> edges;        // in the order the actions were tried
+    std::vector<SolutionTry> solutionTries;
+    std::vector<std::pair<std::string, std::string>> undeclared;  // puzzle id, game scene
+    std::vector<std::string> problems;  // a state that could not be rebuilt, a close-up too large to search
+};
+
+// What the item close-ups offer, by close-up fingerprint (see
+// closeUpFingerprint): the ways from opening one to its closing, as script
+// lines. A close-up's own states are searched once per fingerprint, whichever
+// game scene it was opened over; the search keeps only the states in
+// which it is closed again. Shared by the workers.
+class CloseUpWays {
+public:
+    using Ways = std::vector<std::vector<std::string>>;
+    std::optional<Ways> find(std::uint64_t closeUp);
+    void store(std::uint64_t closeUp, const Ways& ways);
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::uint64_t, Ways> ways_;
+};
+
+class ExploreWorker {
+public:
+    ExploreWorker(const SessionOptions& options, const Solutions& solutions, const ExploreLimits& limits,
+                  CloseUpWays& closeUps);
+    ~ExploreWorker();
+
+    // Expands `state` of `e`; `known` is the search's index of states by
+    // fingerprint, used only to leave out the snapshots it does not need.
+    Expansion expand(const Exploration& e, int state, const std::unordered_map<std::uint64_t, int>& known);
+
+private:
+    bool rebuild(const Exploration& e, const Recipe& recipe, Expansion& out);
+    bool restore(const Exploration& e, int state, Expansion& out);
+    bool apply(Action& action, std::uint64_t from, std::string& failure);
+    static void addEdge(Action action, Snapshot after, const std::unordered_map<std::uint64_t, int>& known,
+                        Expansion& out);
+    // Examining an item: one edge for each way through its close-up that
+    // ends with the close-up closed. False when `state` could not be rebuilt.
+    bool examine(const Exploration& e, int state, Action& action, const std::unordered_map<std::uint64_t, int>& known,
+                 Expansion& out);
+    // The ways through the close-up that `opening` opens over `state`, found
+    // by a search of the close-up's own states.
+    CloseUpWays::Ways searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
+                                    Expansion& out);
+    void checkSolution(const Exploration& e, int state, const Action& action, const Snapshot& after, Expansion& out);
+    void freshSession();
+
+    const SessionOptions& options_;
+    const Solutions& solutions_;
+    const ExploreLimits& limits_;
+    CloseUpWays& closeUps_;
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace cli
