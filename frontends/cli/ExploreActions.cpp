@@ -182,6 +182,12 @@ bool inertCloseUp(Session& session) {
 }
 
 void dropMessage(Session& session, std::vector<std::string>& lines) {
+    // The popup is its Message's own object, shown or hidden as a whole.
+    bool shown = false;
+    session.world().forEachActive([&](engine::SceneObject& o) {
+        for (auto& c : o.components()) shown = shown || c->typeName() == "Message";
+    });
+    if (!shown) return;
     std::string close = tapLineFor(session, "Message", "OnClose");
     std::string failure;
     if (close.empty() || !runLines(session, {close}, failure)) return;

@@ -168,7 +168,7 @@ int exploreCommand(const SessionOptions& options, const std::vector<std::string>
 
     printReport(report, out);
     out << "explore: searched in " << seconds << " s, " << e.restores << " rebuilds (" << e.fastRestores
-        << " by Continue)\n";
+        << " by Continue), " << e.walkBacks << " walks back\n";
     if (!args.walkthrough.empty() && !script.empty() && !writeFile(args.walkthrough, script, err)) return 1;
     if (!args.json.empty() && !writeFile(args.json, reportJson(report).dump(2) + "\n", err)) return 1;
     return report.problems.empty() ? 0 : 1;

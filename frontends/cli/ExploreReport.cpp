@@ -170,8 +170,8 @@ void printReport(const ExploreReport& r, std::ostream& out) {
     out << "explore: " << r.states << " states, " << r.moves << " moves" << (r.complete ? "" : " (stopped early)")
         << "\n";
     if (!r.stepLines.empty())
-        out << "searched by hint step: each step in full from the first state on it; a state on another step ends "
-               "the step it was found in\n";
+        out << "searched by hint step: each step in full, from the state on it that has done the most; a state on "
+               "another step ends the step it was found in\n";
     for (auto& line : r.stepLines) out << "  " << line << "\n";
     if (r.ending >= 0) out << "ending: reachable in " << r.pathToEnding.size() << " actions\n";
     else out << "ending: NOT reachable\n";

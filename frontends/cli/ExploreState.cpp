@@ -150,7 +150,9 @@ Snapshot takeSnapshot(Session& session) {
         }
         for (int p : g->positions) snap.summary.slotsFilled += p != -1;
         snap.summary.hintStep = int(&currentHintRow(*g) - kHintLadder);
+        for (const ProgressFlag& flag : progressFlags()) snap.summary.flagsSet += g->*flag.member;
     }
+    snap.summary.timed = !timedComponents(world).empty();
     snap.hash = fnv1a(fingerprintText(session, record, Scope::Whole));
     return snap;
 }

@@ -24,6 +24,15 @@ struct StateSummary {
     std::vector<int> used;  // item numbers spent
     int slotsFilled = 0;    // inventory slots that show an item
     int hintStep = -1;      // the row of the hint ladder the player is on; -1 without a game state
+    int flagsSet = 0;       // progress flags set
+    // A timed event is pending (see timedComponents). When it comes depends
+    // on how the state was reached, which the fingerprint does not hold, so
+    // such a state is rebuilt only by replaying the way to it.
+    bool timed = false;
+
+    // How much of the game is done: items spent count twice, items carried
+    // and flags set once.
+    int done() const { return 2 * int(used.size()) + int(got.size()) + flagsSet; }
 };
 
 struct Snapshot {

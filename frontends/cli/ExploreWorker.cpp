@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/World.h"
+#include "game/navigation/Move.h"
 #include "game/state/Global.h"
 
 namespace cli {
@@ -35,21 +36,9 @@ std::string labelOf(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::optional<CloseUpWays::Ways> CloseUpWays::find(std::uint64_t closeUp) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = ways_.find(closeUp);
-    if (it == ways_.end()) return std::nullopt;
-    return it->second;
-}
-
-void CloseUpWays::store(std::uint64_t closeUp, const Ways& ways) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ways_.emplace(closeUp, ways);
-}
-
 ExploreWorker::ExploreWorker(const SessionOptions& options, const Solutions& solutions, const ExploreLimits& limits,
-                             CloseUpWays& closeUps)
-    : options_(options), solutions_(solutions), limits_(limits), closeUps_(closeUps) {}
+                             SharedFindings& shared)
+    : options_(options), solutions_(solutions), limits_(limits), shared_(shared) {}
 
 ExploreWorker::~ExploreWorker() = default;
 
@@ -86,8 +75,23 @@ bool ExploreWorker::rebuild(const Exploration& e, const Recipe& recipe, Expansio
     return runLines(*session_, recipe.lines, failure);
 }
 
+bool ExploreWorker::walkBack(const ExploredState& s) {
+    if (!session_ || s.summary.timed || s.summary.scene.empty() || session_->gameScene().empty() || !Global::instance)
+        return false;
+    engine::Ref<engine::SceneObject> stageOwner = session_->world().find("Move");
+    engine::Ref<Move> move = stageOwner ? stageOwner->getComponent<Move>() : nullptr;
+    if (!move) return false;
+    move->OnMove(s.summary.scene);
+    session_->frame();
+    return takeSnapshot(*session_).hash == s.hash;
+}
+
 bool ExploreWorker::restore(const Exploration& e, int state, Expansion& out) {
     const ExploredState& s = e.states[state];
+    if (walkBack(s)) {
+        ++out.walkBacks;
+        return true;
+    }
     if (rebuild(e, out.recipe ? *out.recipe : Explorer::recipeOf(e, state), out) && takeSnapshot(*session_).hash == s.hash)
         return true;
     // The whole way from the start, as a last resort.
@@ -159,9 +163,9 @@ void ExploreWorker::addEdge(Action action, Snapshot after, const std::unordered_
     out.edges.push_back({std::move(action), hash, std::move(snapshot)});
 }
 
-CloseUpWays::Ways ExploreWorker::searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
-                                               Expansion& out) {
-    CloseUpWays::Ways ways;
+CloseUpWays ExploreWorker::searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
+                                         Expansion& out) {
+    CloseUpWays ways;
     std::vector<std::vector<std::string>> inside{opening};
     std::set<std::uint64_t> seen{closeUpFingerprint(*session_)}, closed;
     std::string failure;
@@ -209,10 +213,10 @@ bool ExploreWorker::examine(const Exploration& e, int state, Action& action,
         return true;
     }
     const std::uint64_t closeUp = closeUpFingerprint(*session_);
-    std::optional<CloseUpWays::Ways> ways = closeUps_.find(closeUp);
+    std::optional<CloseUpWays> ways = shared_.closeUps.find(closeUp);
     if (!ways) {
         ways = searchCloseUp(e, state, action.lines, out);
-        closeUps_.store(closeUp, *ways);
+        shared_.closeUps.store(closeUp, *ways);
     }
     for (auto& way : *ways) {
         if (!restore(e, state, out)) return false;
@@ -230,7 +234,7 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unor
     // recipe. Only worth a try where the game has just saved.
     bool live = false;
     bool saved = s.parent < 0 || e.states[s.parent].record != s.record;
-    if (saved && !s.summary.scene.empty() && !(s.recipe && s.recipe->base == Recipe::Continue && s.recipe->lines.empty())) {
+    if (saved && !s.summary.timed && !s.summary.scene.empty() && !(s.recipe && s.recipe->base == Recipe::Continue && s.recipe->lines.empty())) {
         Recipe fast{Recipe::Continue, s.record, {}};
         if (rebuild(e, fast, out) && takeSnapshot(*session_).hash == s.hash) {
             out.recipe = fast;
@@ -251,6 +255,11 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unor
             live = false;
             continue;
         }
+        if (action.kind == Action::Restart)
+            if (std::optional<Expansion::Edge> known = shared_.restarts.find(std::uint64_t(s.record))) {
+                if (known->hash != s.hash) out.edges.push_back(std::move(*known));
+                continue;
+            }
         if (!live && !restore(e, state, out)) return out;
         live = false;
         if (std::string failure; !apply(action, s.hash, failure)) {
@@ -259,6 +268,7 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unor
             continue;
         }
         Snapshot after = takeSnapshot(*session_);
+        if (action.kind == Action::Restart) shared_.restarts.store(std::uint64_t(s.record), {action, after.hash, after});
         if (action.kind == Action::Solve) checkSolution(e, state, action, after, out);
         if (after.hash == s.hash) {
             live = action.kind != Action::Solve;

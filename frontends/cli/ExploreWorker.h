@@ -36,32 +36,53 @@ struct Expansion {
     std::optional<Recipe> recipe;   // a better way to rebuild the state, when one was found
     bool byContinue = false;        // that way is a Continue of its saved game
     long long restores = 0;
+    long long walkBacks = 0;        // states rebuilt by moving the live game back to their scene
     std::vector<Edge> edges;        // in the order the actions were tried
     std::vector<SolutionTry> solutionTries;
     std::vector<std::pair<std::string, std::string>> undeclared;  // puzzle id, game scene
     std::vector<std::string> problems;  // a state that could not be rebuilt, a close-up too large to search
 };
 
-// What the item close-ups offer, by close-up fingerprint (see
-// closeUpFingerprint): the ways from opening one to its closing, as script
-// lines. A close-up's own states are searched once per fingerprint, whichever
-// game scene it was opened over; the search keeps only the states in
-// which it is closed again. Shared by the workers.
-class CloseUpWays {
+// A table the workers share: what one of them found out, the others look up.
+template <class Value>
+class SharedTable {
 public:
-    using Ways = std::vector<std::vector<std::string>>;
-    std::optional<Ways> find(std::uint64_t closeUp);
-    void store(std::uint64_t closeUp, const Ways& ways);
+    std::optional<Value> find(std::uint64_t key) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        return it->second;
+    }
+    void store(std::uint64_t key, const Value& value) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        values_.emplace(key, value);
+    }
 
 private:
     std::mutex mutex_;
-    std::unordered_map<std::uint64_t, Ways> ways_;
+    std::unordered_map<std::uint64_t, Value> values_;
+};
+
+// Ways through a close-up, each as the script lines from opening it to its
+// closing.
+using CloseUpWays = std::vector<std::vector<std::string>>;
+
+// What the workers learn once for many states:
+struct SharedFindings {
+    // By close-up fingerprint (see closeUpFingerprint): the ways through the
+    // close-up that end with it closed. A close-up's own states are searched
+    // once per fingerprint, whichever game scene it was opened over.
+    SharedTable<CloseUpWays> closeUps;
+    // By saved game (its index in Exploration::records): where closing and
+    // restarting the app and continuing leads. It starts from the saved game
+    // alone, whatever the state in memory was.
+    SharedTable<Expansion::Edge> restarts;
 };
 
 class ExploreWorker {
 public:
     ExploreWorker(const SessionOptions& options, const Solutions& solutions, const ExploreLimits& limits,
-                  CloseUpWays& closeUps);
+                  SharedFindings& shared);
     ~ExploreWorker();
 
     // Expands `state` of `e`; `known` is the search's index of states by
@@ -70,7 +91,13 @@ public:
 
 private:
     bool rebuild(const Exploration& e, const Recipe& recipe, Expansion& out);
+    // Rebuilds `state`: by walking back, else by its recipe, else by the
+    // whole way from the start.
     bool restore(const Exploration& e, int state, Expansion& out);
+    // The cheap way back to a state that is its game scene as it shows on
+    // arrival: the live game moved to that scene (what a navigation command
+    // does, less its sound), taken only when it gives the very same state.
+    bool walkBack(const ExploredState& s);
     bool apply(Action& action, std::uint64_t from, std::string& failure);
     static void addEdge(Action action, Snapshot after, const std::unordered_map<std::uint64_t, int>& known,
                         Expansion& out);
@@ -80,7 +107,7 @@ private:
                  Expansion& out);
     // The ways through the close-up that `opening` opens over `state`, found
     // by a search of the close-up's own states.
-    CloseUpWays::Ways searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
+    CloseUpWays searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
                                     Expansion& out);
     void checkSolution(const Exploration& e, int state, const Action& action, const Snapshot& after, Expansion& out);
     void freshSession();
@@ -88,7 +115,7 @@ private:
     const SessionOptions& options_;
     const Solutions& solutions_;
     const ExploreLimits& limits_;
-    CloseUpWays& closeUps_;
+    SharedFindings& shared_;
     std::unique_ptr<Session> session_;
 };
 

@@ -56,7 +56,7 @@ int Explorer::intern(const Snapshot& snap, int parent, const Action& via) {
     if (snap.summary.toplevel == limits_.goal) return id;
     if (limits_.byHintStep && parent >= 0 && snap.summary.hintStep != stepSearched_) {
         e_.states[id].stepExit = true;
-        if (firstExit_ < 0) firstExit_ = id;
+        considerNextStart(id);
         return id;
     }
     enqueue(id);
@@ -70,10 +70,35 @@ void Explorer::enqueue(int state) {
     queue_.push_back(state);
 }
 
+void Explorer::considerNextStart(int state) {
+    if (nextStart_ < 0) {
+        nextStart_ = state;
+        return;
+    }
+    // The next step up the ladder first, so that no step goes unsearched
+    // (the ladder goes back a row once, hence "up, else the lowest").
+    auto rank = [&](int s) {
+        int step = e_.states[s].summary.hintStep;
+        return step > stepSearched_ ? step : step + 1000;
+    };
+    // Ids grow with the distance from the start: of two that did as much,
+    // the smaller one is the nearer.
+    const StateSummary &candidate = e_.states[state].summary, &best = e_.states[nextStart_].summary;
+    if (rank(state) != rank(nextStart_)) {
+        if (rank(state) < rank(nextStart_)) nextStart_ = state;
+    } else if (candidate.done() != best.done()) {
+        if (candidate.done() > best.done()) nextStart_ = state;
+    } else if (state < nextStart_) {
+        nextStart_ = state;
+    }
+}
+
 bool Explorer::nextStep() {
-    if (!limits_.byHintStep || firstExit_ < 0) return false;
-    int start = firstExit_;
-    firstExit_ = -1;
+    if (!limits_.byHintStep || nextStart_ < 0) return false;
+    int start = nextStart_;
+    nextStart_ = -1;
+    if (limits_.progress)
+        *limits_.progress << "explore: hint step " << stepSearched_ << " done, " << e_.states.size() << " states found\n";
     ExploredState& s = e_.states[start];
     s.stepExit = false;
     stepSearched_ = s.summary.hintStep;
@@ -84,8 +109,10 @@ bool Explorer::nextStep() {
 
 void Explorer::takeIn(int state, Expansion& found) {
     ExploredState& s = e_.states[state];
-    s.expanded = true;
+    // A state that could not be rebuilt is a problem of its own, not a soft-lock.
+    s.expanded = found.rebuilt;
     e_.restores += found.restores;
+    e_.walkBacks += found.walkBacks;
     if (found.recipe) {
         s.recipe = std::move(*found.recipe);
         e_.fastRestores += found.byContinue;
@@ -103,10 +130,13 @@ void Explorer::takeIn(int state, Expansion& found) {
     for (auto& edge : found.edges) {
         auto known = byHash_.find(edge.hash);
         int next = known != byHash_.end() ? known->second : intern(*edge.snapshot, state, edge.action);
-        // A state that ended an earlier step may belong to this one.
+        // A state that ended an earlier step may belong to this one, or
+        // end this one too.
         if (ExploredState& n = e_.states[next]; n.stepExit && n.summary.hintStep == stepSearched_) {
             n.stepExit = false;
             enqueue(next);
+        } else if (n.stepExit) {
+            considerNextStart(next);
         }
         auto& edges = e_.states[state].next;
         if (std::find(edges.begin(), edges.end(), next) == edges.end()) edges.push_back(next);
@@ -118,14 +148,14 @@ void Explorer::search() {
     std::vector<int> round;
     std::vector<Expansion> found;
     std::atomic<size_t> nextInRound{0};
-    CloseUpWays closeUps;
+    SharedFindings shared;
     bool finished = false;
     // Twice a round: once when the workers may start, once when they are done.
     std::barrier sync(std::ptrdiff_t(jobs) + 1);
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < jobs; ++j)
         workers.emplace_back([&] {
-            ExploreWorker worker(options_, solutions_, limits_, closeUps);
+            ExploreWorker worker(options_, solutions_, limits_, shared);
             for (;;) {
                 sync.arrive_and_wait();
                 if (finished) return;

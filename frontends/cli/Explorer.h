@@ -37,8 +37,9 @@ struct ExploreLimits {
     std::ostream* progress = nullptr;  // a line every few thousand states
     unsigned jobs = 0;                 // workers side by side; 0: one per hardware thread
     // Step by step of the hint ladder: the states of one step are searched
-    // in full, and the search goes on only from the first state (the
-    // nearest) that is on another step; the others end their step.
+    // in full, and the search goes on only from the state on another step
+    // that has done the most (StateSummary::done; the nearest of those); the
+    // others end the step they were found in.
     bool byHintStep = false;
 };
 
@@ -86,6 +87,7 @@ struct Exploration {
     bool complete = true;               // false when maxStates was reached
     long long restores = 0;
     long long fastRestores = 0;
+    long long walkBacks = 0;
 };
 
 struct Expansion;
@@ -113,6 +115,7 @@ private:
     void enqueue(int state);
     // Searching by hint step: goes on to the next step; false when there is none.
     bool nextStep();
+    void considerNextStart(int state);
     int recordId(const std::string& packedRecord);
 
     SessionOptions options_;
@@ -124,7 +127,7 @@ private:
     std::vector<int> queue_;
     std::vector<bool> queued_;
     int stepSearched_ = -1;  // searching by hint step: the step being searched
-    int firstExit_ = -1;     // and the first state found on another one
+    int nextStart_ = -1;     // and the state on another one to go on from
     size_t head_ = 0;
 };
 
