@@ -103,7 +103,7 @@ bool ExploreWorker::restore(const Exploration& e, int state, Expansion& out) {
         return true;
     }
     out.problems.push_back("state " + std::to_string(state) + " (" + s.summary.toplevel + " " + s.summary.scene +
-                  ") plays out differently when replayed; it was not searched further");
+                           ") plays out differently when replayed; it was not searched further");
     return false;
 }
 
