@@ -152,6 +152,7 @@ TEST(Explore, ABrokenSolutionsFileAndBadArgumentsAreRefused) {
     EXPECT_NE(out.find("problem: solutions.json: poti3: solve: \"give 10\" is not a player's action"), std::string::npos)
         << out;
     EXPECT_EQ(escape({"--content", dir, "explore", "--max-states", "none"}, out), 2);
+    EXPECT_EQ(escape({"--content", dir, "explore", "--jobs", "0"}, out), 2);
     EXPECT_EQ(escape({"--content", dir, "explore", "--fast"}, out), 2);
 }
 
