@@ -21,7 +21,9 @@ void BM_ExploreBuiltInContent(benchmark::State& state, bool byHintStep) {
     std::vector<std::string> problems;
     cli::Solutions solutions = cli::readSolutions(probe.resources(), problems);
     cli::ExploreLimits limits;
-    limits.maxStates = 20'000'000;
+    // The whole search does not end by itself within a machine's memory; the
+    // `complete` counter tells whether it did.
+    limits.maxStates = 4'000'000;
     limits.byHintStep = byHintStep;
     for (auto _ : state) {
         cli::Exploration e = cli::Explorer(options, solutions, limits).run();
