@@ -28,8 +28,11 @@ bool overwritesSavedGame(const Exploration& e, int from, int to) {
     return s.summary.scene.empty() && !e.records[s.record].empty() && s.record != e.states[to].record;
 }
 
-// States from which some state showing the ending can be reached; searching
-// by hint step, a state that ends its step counts as one.
+// States from which some state showing the ending can be reached. A state
+// the search did not go on from counts as one: one that ends its step
+// (searching by hint step), one still waiting when the search stopped early,
+// one that could not be rebuilt (a problem of its own). So every state left
+// over is stuck for good, however early the search stopped.
 std::vector<bool> canFinish(const Exploration& e, const std::string& goal) {
     std::vector<std::vector<int>> back(e.states.size());
     for (size_t s = 0; s < e.states.size(); ++s)
@@ -38,7 +41,7 @@ std::vector<bool> canFinish(const Exploration& e, const std::string& goal) {
     std::vector<bool> ok(e.states.size(), false);
     std::vector<int> todo;
     for (size_t s = 0; s < e.states.size(); ++s)
-        if (e.states[s].summary.toplevel == goal || e.states[s].stepExit) {
+        if (e.states[s].summary.toplevel == goal || !e.states[s].expanded) {
             ok[s] = true;
             todo.push_back(int(s));
         }

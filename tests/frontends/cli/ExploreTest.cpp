@@ -111,6 +111,24 @@ TEST(Explore, FindsTheSoftLockWithTheShortestWayIntoIt) {
     EXPECT_FALSE(x.report.problems.empty());
 }
 
+// A search stopped early knows too little to call a state stuck: a state
+// whose ways on were not searched yet may still finish.
+TEST(Explore, ASearchStoppedEarlyReportsNoSoftLockItCannotProve) {
+    std::string dir = pack("closeup");
+    Explored whole = explore(dir);
+    ASSERT_EQ(whole.report.softLockedStates, 0u);
+    cli::ExploreLimits limits;
+    // Stopped just after the ending was found, with states still waiting.
+    limits.maxStates = size_t(whole.report.ending) + 1;
+    ASSERT_LT(limits.maxStates, whole.e.states.size());
+    Explored x = explore(dir, limits);
+    ASSERT_GE(x.report.ending, 0);
+    EXPECT_FALSE(x.report.complete);
+    EXPECT_EQ(x.report.softLockedStates, 0u);
+    EXPECT_TRUE(has(x.report.problems, "the search stopped at " + std::to_string(limits.maxStates) +
+                                           " states: raise --max-states"));
+}
+
 TEST(Explore, ReportsUnreachableScenesAndSolutionsThatDoNotOpenTheirLock) {
     Explored lonely = explore(pack("unreachable"));
     EXPECT_EQ(lonely.report.scenesUnreachable, std::vector<std::string>{"naka3"});
