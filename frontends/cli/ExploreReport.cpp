@@ -147,7 +147,9 @@ ExploreReport analyse(const Exploration& e, const engine::ResourceIndex& resourc
     for (int item : itemsOf(resources)) (obtained.count(item) ? r.itemsObtained : r.itemsNeverObtained).push_back(item);
     for (int item : r.itemsNeverObtained) r.problems.push_back("item " + std::to_string(item) + " can never be obtained");
 
-    if (r.ending >= 0) {
+    // With no ending at all every state would count; a search stopped early
+    // may still prove some stuck.
+    if (r.ending >= 0 || !e.complete) {
         std::vector<bool> ok = canFinish(e, goal);
         // One entry per place of getting stuck, with the shortest way there.
         for (size_t s = 0; s < e.states.size(); ++s) {
