@@ -25,27 +25,19 @@ step "Built-in content is valid" "$ESCAPE" validate
 step "Walkthrough plays to the ending" "$ESCAPE" run content/walkthrough.run
 step "World map drawn (world-map.svg in the build folder)" "$ESCAPE" map --out "$BUILD_DIR/world-map.dot"
 
-# The explorer plays the real game headless on an optimised build of its own.
-release_escape() {
+# The explorer plays the real game headless, step by step of the hint ladder
+# (every scene, item and solution, and every soft-lock within a step), on an
+# optimised build of its own. The whole search from a new game does not end
+# within a machine's memory: the explore benchmark measures it (bench/). The
+# explorer's own tests on small packs run with the unit tests above.
+explore_by_hint_step() {
     local release="$BUILD_DIR-release"
     cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DESCAPE_WERROR=ON -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF >/dev/null &&
         cmake --build "$release" -j "$JOBS" --target escape >/dev/null &&
-        echo "$release/frontends/cli/escape"
+        "$release/frontends/cli/escape" explore --by-hint-step --jobs "$JOBS" --json "$BUILD_DIR/explore.json" \
+            --walkthrough "$BUILD_DIR/explore-walkthrough.run"
 }
-explore() {
-    local escape
-    escape="$(release_escape)" && "$escape" explore --jobs "$JOBS" "$@"
-}
-# Step by step of the hint ladder: every scene, item and solution, and every
-# soft-lock within a step, in seconds.
-step "Explorer: the game can be finished, hint step by hint step" \
-    explore --by-hint-step --json "$BUILD_DIR/explore.json" --walkthrough "$BUILD_DIR/explore-walkthrough.run"
-# The whole search from a new game takes the better part of an hour and
-# several gigabytes, so it is asked for: ESCAPE_EXPLORE=1 scripts/test.sh.
-# The explorer's own tests on small packs run with the unit tests above.
-if [ "${ESCAPE_EXPLORE:-0}" = 1 ]; then
-    step "Every reachable state can still finish the game" explore --json "$BUILD_DIR/explore-whole.json"
-fi
+step "Explorer: the game can be finished, hint step by hint step" explore_by_hint_step
 
 echo
 echo "All checks passed."
