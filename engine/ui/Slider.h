@@ -1,6 +1,9 @@
 // A horizontal slider: a tap sets the value from the tap's position; every
-// change of value calls the bound operation with the new value.
+// change of value calls the bound operation with the new value. `caption`
+// names it for the text front end and screen readers.
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/reflect/Binding.h"
 
@@ -17,6 +20,7 @@ public:
     float min_ = 0;
     float max_ = 1;
     Binding onChanged_;
+    std::string caption_, captionEn_;
 
     template <class B>
     static void describe(B& t) {
@@ -24,6 +28,8 @@ public:
         t.field("min", &Slider::min_);
         t.field("max", &Slider::max_);
         t.field("onChanged", &Slider::onChanged_, ArgKind::Float);
+        t.field("caption", &Slider::caption_);
+        t.field("captionEn", &Slider::captionEn_);
     }
 };
 

@@ -155,7 +155,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (command == "explore") return exploreCommand(o.session, o.words, out, err);
     if (command == "map") return mapCommand(o.session, o.words, out, err);
     if (command == "help") {
-        out << kUsage;
+        out << kUsage << "in play:\n" << playHelp();
         return 0;
     }
     err << "escape: unknown command \"" << command << "\"\n" << kUsage;

@@ -48,8 +48,10 @@ bool runCommand(Session& session, const CommandLine& line, std::ostream& out, st
 
 std::string commandUsage() {
     std::ostringstream out;
-    for (const auto* table : {&scriptCommands(), &debugCommands()})
-        for (const Command& c : *table) out << "  " << c.usage << "\n";
+    out << "script commands:\n";
+    for (const Command& c : scriptCommands()) out << "  " << c.usage << "\n";
+    out << "debug commands (they reach past what a player can do):\n";
+    for (const Command& c : debugCommands()) out << "  " << c.usage << "\n";
     return out.str();
 }
 

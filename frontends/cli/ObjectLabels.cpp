@@ -58,15 +58,16 @@ std::string ObjectLabels::label(const engine::SceneObject& object) const {
         std::string own = pick(button->caption_, button->captionEn_);
         if (!own.empty()) return own;
     }
-    std::string words = shownWords(object);
-    if (words.empty()) words = object.name();
     // A slider says where it stands; a tap at a point (tapat) moves it there.
     if (auto slider = object.getComponent<engine::Slider>()) {
+        std::string name = pick(slider->caption_, slider->captionEn_);
+        if (name.empty()) name = object.name();
         float span = slider->max_ - slider->min_;
         int percent = span == 0 ? 0 : int((slider->value() - slider->min_) / span * 100 + 0.5f);
-        words += " (slider at " + std::to_string(percent) + "%)";
+        return name + " (slider at " + std::to_string(percent) + "%)";
     }
-    return words;
+    std::string words = shownWords(object);
+    return words.empty() ? object.name() : words;
 }
 
 }  // namespace cli

@@ -50,7 +50,7 @@ const std::vector<Command>& scriptCommands() {
              s.frame();
              return true;
          }},
-        {"slot", "slot N              tap inventory slot N (the object iconN)", 2,
+        {"slot", "slot N              tap the object iconN (play lists it as slot N+1)", 2,
          [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
              return tapNamed(s, "icon" + l.words[1], failure);
          }},

@@ -19,15 +19,19 @@ namespace {
 const double kStep = 0.5;
 // A fade that never finishes (a broken scene name) is given up on here.
 const double kFadeLimit = 30;
-// `w` without seconds waits at most this long for the screen to change.
+// `w` without seconds waits this long for the screen to change, or while a
+// timed event is under way until the next thing happens.
 const double kWaitLimit = 1;
+const double kTimedWaitLimit = 120;
 
 const char* const kHelp =
     "  NUMBER       tap that control\n"
-    "  w [SECONDS]  wait (without seconds: until something changes, at most 1 s)\n"
+    "  w [SECONDS]  wait; without seconds until the screen changes (while something is\n"
+    "               happening until the next thing happens, else at most 1 s)\n"
     "  q            quit (the game is saved)\n"
     "  help         this list\n"
-    "  :COMMAND     a script or debug command, such as :goto naka1 or :dump\n";
+    "  :COMMAND     a script command, such as :expect scene naka1, or a debug command,\n"
+    "               such as :goto naka1 or :give 3 (see below)\n";
 
 // Fades and the splash run to their end, so that every screen shown can be acted on.
 void settle(Session& s) {
@@ -35,8 +39,10 @@ void settle(Session& s) {
 }
 
 void waitForChange(Session& s) {
-    std::string before = formatScreen(describeScreen(s));
-    for (double t = 0; t < kWaitLimit; t += Session::kFrame) {
+    Screen screen = describeScreen(s);
+    std::string before = formatScreen(screen);
+    double limit = screen.happening ? kTimedWaitLimit : kWaitLimit;
+    for (double t = 0; t < limit; t += Session::kFrame) {
         s.frame();
         if (formatScreen(describeScreen(s)) != before) return;
     }
@@ -54,6 +60,8 @@ bool isNumber(const std::string& word) { return word.find_first_not_of("01234567
 
 }  // namespace
 
+std::string playHelp() { return std::string(kHelp) + "after \":\":\n" + commandUsage(); }
+
 int playText(Session& session, std::istream& in, std::ostream& out) {
     size_t logSeen = 0;
     settle(session);
@@ -70,7 +78,7 @@ int playText(Session& session, std::istream& in, std::ostream& out) {
         const std::string& word = line.words[0];
         if (word == "q" || word == "quit") break;
         if (word == "help" || word == "?") {
-            out << kHelp << "script and debug commands after \":\":\n" << commandUsage();
+            out << playHelp();
             continue;
         }
         if (word[0] == ':') {

@@ -25,10 +25,12 @@ void addPicture(World& world, SceneObject& o, Color color) {
     if (auto p = world.addComponent<Picture>(o, "Picture")) p->color_ = color;
 }
 
-Ref<Label> addLabel(World& world, SceneObject& o, const std::string& text, float size, Color color) {
+Ref<Label> addLabel(World& world, SceneObject& o, const std::string& text, float size, Color color,
+                    const std::string& textEn = "") {
     Ref<Label> l = world.addComponent<Label>(o, "Label");
     if (l) {
         l->text_ = text;
+        l->textEn_ = textEn;
         l->size_ = size;
         l->color_ = color;
     }
@@ -55,11 +57,11 @@ Ref<AdPanel> buildFullScreenAdPanel(World& world) {
     Ref<AdPanel> panel = world.addComponent<AdPanel>(*root, "AdPanel");
 
     Ref<SceneObject> marker = makeObject(world, *root, "AdMarker", {40, 500, 640, 80});
-    addLabel(world, *marker, kAdMarker, 44, kMarkerColor);
+    addLabel(world, *marker, kAdMarker, 44, kMarkerColor, kAdMarkerEn);
     Ref<SceneObject> status = makeObject(world, *root, "AdStatus", {40, 620, 640, 60});
     if (panel) panel->status_ = addLabel(world, *status, "", 32, kWhite);
 
-    Ref<SceneObject> close = makeObject(world, *root, "AdClose", {560, 40, 120, 80});
+    Ref<SceneObject> close = makeObject(world, *root, "AdClose", {552, 40, 128, 96});
     addPicture(world, *close, {0.85f, 0.85f, 0.88f, 1});
     if (auto p = close->getComponent<Picture>()) {
         p->caption_ = "閉じる";
@@ -88,7 +90,7 @@ Ref<SceneObject> buildBannerPanel(World& world, BannerSize size, AdPosition posi
     // A banner takes the taps that land on it, as a real one does.
     world.addComponent(*root, "Blocker");
     Ref<SceneObject> marker = makeObject(world, *root, "AdMarker", {0, 0, r.w, r.h});
-    addLabel(world, *marker, kAdMarker, 28, kMarkerColor);
+    addLabel(world, *marker, kAdMarker, 28, kMarkerColor, kAdMarkerEn);
     return root;
 }
 

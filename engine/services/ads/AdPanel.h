@@ -1,7 +1,8 @@
 // What the player sees of the simulated ad network: the blocking full-screen
 // panel of a rewarded ad or interstitial (marker, countdown, close button)
 // and the banner panels, all under the world's overlay root and marked
-// "simulated advertisement" so nobody mistakes them for the game.
+// "simulated advertisement" (in the game's language) so nobody mistakes them
+// for the game.
 #pragma once
 #include <string>
 
@@ -13,7 +14,8 @@ namespace engine {
 
 class Label;
 
-inline const char* const kAdMarker = "simulated advertisement";
+inline const char* const kAdMarker = "広告のシミュレーション";
+inline const char* const kAdMarkerEn = "simulated advertisement";
 
 // Sits on the root of a full-screen ad panel. The close button calls
 // `close`; the network notices the request on its next update, removes the

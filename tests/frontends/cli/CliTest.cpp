@@ -92,11 +92,11 @@ TEST(CliPlay, ASliderSaysWhereItStandsAndMovesToATappedPoint) {
 
 TEST(CliPlay, ShowsTheInventoryAndItsSelection) {
     Outcome o = escape({"play"}, "1\n1\n3\n", kPack + "/game");
-    EXPECT_NE(o.out.find("scene: main, game scene: room1\n  1. Key\n  2. Door\n  3. slot 0: Key\n"
-                         "items:\n  slot 0: Key (item 4)\n"),
+    EXPECT_NE(o.out.find("scene: main, game scene: room1\n  1. Key\n  2. Door\n  3. slot 1: Key\n"
+                         "items:\n  slot 1: Key (item 4)\n"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("items:\n  slot 0: Key (item 4), selected\n"), std::string::npos);
+    EXPECT_NE(o.out.find("  3. slot 1: Key, selected\nitems:\n  slot 1: Key (item 4), selected\n"), std::string::npos);
 }
 
 TEST(CliPlay, ShowsTheSystemLanguageAndTakesScriptCommands) {
