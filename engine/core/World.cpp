@@ -10,6 +10,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Tweens.h"
 #include "engine/services/ads/Ads.h"
+#include "engine/services/prefs/Preferences.h"
 #include "engine/ui/HitTest.h"
 
 namespace engine {
@@ -249,6 +250,7 @@ void World::step(double dt) {
 
     tweens_->update(dt);
     if (services_.ads) services_.ads->update(*this, now_);
+    if (services_.prefs) services_.prefs->poll();
     scheduler_.runDue(now_);
 
     for (auto& c : activeStartedComponents(*this))

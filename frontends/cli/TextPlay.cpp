@@ -115,7 +115,9 @@ int playText(Session& session, std::istream& in, std::ostream& out) {
         out << formatScreen(screen);
     }
     out << "\n";
+    // The last save before quitting: its failure is the player's to know.
     session.flush();
+    reportErrors(session, logSeen, out);
     return 0;
 }
 

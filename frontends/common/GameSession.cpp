@@ -84,9 +84,10 @@ void GameSession::restart() {
     boot("splash");
 }
 
-void GameSession::flush() {
+bool GameSession::flush() {
     storage_.prefs->save();
     if (storage_.waitUntilSaved) storage_.waitUntilSaved();
+    return !storage_.prefs->saveFailing();
 }
 
 void GameSession::advance(double seconds) { world_->advance(seconds, kFrame); }

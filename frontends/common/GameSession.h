@@ -59,8 +59,9 @@ public:
     // Ends the world and boots a fresh one from "splash"; the saved game stays.
     void restart();
     // Asks the store to write the saved game to permanent storage and waits
-    // for it where the store writes in the background.
-    void flush();
+    // for it where the store writes in the background; false when that write
+    // failed (the store has logged why).
+    bool flush();
 
     // Frames of kFrame until `seconds` have passed.
     void advance(double seconds);

@@ -14,6 +14,7 @@
 #include "frontends/common/GameSession.h"
 #include "frontends/common/GlyphWidths.h"
 #include "frontends/common/SaveFile.h"
+#include "frontends/common/SaveNotice.h"
 #include "frontends/desktop/Process.h"
 #include "frontends/desktop/Renderer.h"
 #include "frontends/desktop/SdlAudio.h"
@@ -77,6 +78,7 @@ public:
             session_.world().step(frontend::FramePacer::stepFor(now - last));
             last = now;
             engine::DisplayList list = engine::buildDisplayList(session_.world(), session_.pictures(), widths_.measure());
+            frontend::addSaveNotice(list, session_.world());
             bool changed = pacer_.frameDrawn(list);
             bool shoot = !o.screenshot.empty() && now - started >= o.screenshotAfter;
             if (!changed && !redraw && !shoot) continue;
@@ -186,7 +188,13 @@ int runWindow(const Options& o, std::ostream& err) {
         Renderer renderer(window, sdlRenderer, font);
         status = Window(session, renderer, window).run(o, err);
     }
-    session.flush();
+    if (!session.flush()) {
+        const auto& lines = session.log().lines();
+        auto failure = std::find_if(lines.rbegin(), lines.rend(),
+                                    [](const engine::LogLine& l) { return l.level == engine::LogLevel::Error; });
+        err << "escape-desktop: progress could not be saved"
+            << (failure != lines.rend() ? ": " + failure->text : std::string()) << "\n";
+    }
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
     return status;

@@ -6,14 +6,16 @@
 
 namespace {
 
-// A malloc'd copy of the stored text, or null when there is none (or the
-// browser keeps no storage for this page).
+// A malloc'd copy of the stored text prefixed with "v", of the browser's
+// reason prefixed with "e" when storage refused to be read, or null when
+// there is no value.
 EM_JS(char*, jsStorageRead, (const char* key), {
     var value = null;
     try {
         value = window.localStorage.getItem(UTF8ToString(key));
+        if (value !== null) value = "v" + value;
     } catch (e) {
-        console.warn("escape: browser storage cannot be read:", e);
+        value = "e" + String(e && e.name ? e.name : e);
     }
     if (value === null) return 0;
     var bytes = lengthBytesUTF8(value) + 1;
@@ -46,10 +48,16 @@ std::string takeString(char* text) {
 
 namespace web {
 
-std::optional<std::string> LocalStorageSlot::read() {
-    char* value = jsStorageRead(key_.c_str());
-    if (!value) return std::nullopt;
-    return takeString(value);
+engine::ReadResult LocalStorageSlot::read(std::string& value, std::string& error) {
+    char* answer = jsStorageRead(key_.c_str());
+    if (!answer) return engine::ReadResult::Missing;
+    std::string text = takeString(answer);
+    if (text[0] == 'e') {
+        error = "browser storage: " + text.substr(1);
+        return engine::ReadResult::Failed;
+    }
+    value = text.substr(1);
+    return engine::ReadResult::Ok;
 }
 
 bool LocalStorageSlot::write(const std::string& value, std::string& error) {

@@ -10,7 +10,7 @@ namespace web {
 class LocalStorageSlot : public frontend::TextSlot {
 public:
     explicit LocalStorageSlot(std::string key) : key_(std::move(key)) {}
-    std::optional<std::string> read() override;
+    engine::ReadResult read(std::string& value, std::string& error) override;
     bool write(const std::string& value, std::string& error) override;
     bool keepAside(const std::string& value, std::string& where, std::string& error) override;
 

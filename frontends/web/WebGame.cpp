@@ -15,6 +15,7 @@
 #include "frontends/common/FramePacer.h"
 #include "frontends/common/GameSession.h"
 #include "frontends/common/GlyphWidths.h"
+#include "frontends/common/SaveNotice.h"
 #include "frontends/common/SlotPreferences.h"
 #include "frontends/web/LocalStorageSlot.h"
 #include "frontends/web/WebAudio.h"
@@ -98,6 +99,7 @@ EMSCRIPTEN_KEEPALIVE const char* escape_frame(double elapsedSeconds) {
     engine::World& world = game->session.world();
     world.step(frontend::FramePacer::stepFor(elapsedSeconds));
     engine::DisplayList list = engine::buildDisplayList(world, game->session.pictures(), game->widths.measure());
+    frontend::addSaveNotice(list, world);
     if (!game->pacer.frameDrawn(list)) return nullptr;
     game->json = frontend::displayListJson(list);
     return game->json.c_str();

@@ -21,6 +21,7 @@ bool Title::savedGameExists() const { return !world().prefs().getString("present
 void Title::onCreate() {
     if (!savedGameExists()) hide(ContinueBtn);
     hide(ActionMessage);
+    if (world().prefs().unreadable()) show(ReadError);
 }
 
 void Title::OnStartBtn() {
@@ -61,12 +62,21 @@ void Title::OnLoadBtn() {
     FadeOutScreen::startNamed(world());
 }
 
+void Title::OnRetryRead() {
+    AudioManager::play(0);
+    if (!world().prefs().retryRead()) return;
+    hide(ReadError);
+    if (savedGameExists()) show(ContinueBtn);
+}
+
 void Title::describe(engine::TypeBuilder<Title>& t) {
     t.field("fadeout", &Title::fadeout);
     t.field("ContinueBtn", &Title::ContinueBtn);
     t.field("ActionMessage", &Title::ActionMessage);
+    t.field("ReadError", &Title::ReadError);
     t.op("OnStartBtn", &Title::OnStartBtn);
     t.op("ChoiceBtn_yes", &Title::ChoiceBtn_yes);
     t.op("ChoiceBtn_no", &Title::ChoiceBtn_no);
     t.op("OnLoadBtn", &Title::OnLoadBtn);
+    t.op("OnRetryRead", &Title::OnRetryRead);
 }

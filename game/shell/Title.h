@@ -1,7 +1,9 @@
 // Title: the title screen. New game (with an overwrite question when a saved
 // game exists) and Continue both switch sound on, put up the bottom banner
 // and fade out to the main game scene; Continue also marks the game state
-// for loading and asks for the interstitial.
+// for loading and asks for the interstitial. A saved game that exists but
+// could not be read (a read error, not damage) is announced by `ReadError`
+// with a retry; it loads as soon as it can be read.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,6 +14,7 @@ public:
     engine::Ref<FadeOutScreen> fadeout;
     engine::Ref<engine::SceneObject> ContinueBtn;
     engine::Ref<engine::SceneObject> ActionMessage;
+    engine::Ref<engine::SceneObject> ReadError;
 
     void onCreate() override;
 
@@ -19,6 +22,7 @@ public:
     void ChoiceBtn_yes();
     void ChoiceBtn_no();
     void OnLoadBtn();
+    void OnRetryRead();
 
     static void describe(engine::TypeBuilder<Title>& t);
 

@@ -21,39 +21,80 @@ FilePreferences::~FilePreferences() {
     deliverReports();
 }
 
+FilePreferences::Copy FilePreferences::loadCopy(const std::string& file) {
+    std::string contents, error;
+    ReadResult read = files_.read(file, contents, error);
+    if (read == ReadResult::Missing) return Copy::Missing;
+    if (read == ReadResult::Failed) {
+        report(true, "preferences: cannot read " + file + " (" + error + "); it is left as it is");
+        return Copy::Unreadable;
+    }
+    PrefEntries loaded;
+    std::vector<std::string> repairs;
+    if (!decodePrefsFile(contents, loaded, error, repairs)) {
+        keepAside(file, error);
+        return Copy::Damaged;
+    }
+    if (!repairs.empty()) keepOriginal(file, contents, repairs);
+    table_.clear();
+    for (auto& [key, value] : loaded) table_.set(key, std::move(value));
+    return Copy::Loaded;
+}
+
 void FilePreferences::load() {
     // A leftover temporary file is a save that never reached its rename: the
     // values it may hold were never promised to the player.
     if (files_.exists(tmpPath_)) files_.remove(tmpPath_);
 
-    for (const std::string* candidate : {&path_, &prevPath_}) {
-        std::string contents, error;
-        ReadResult read = files_.read(*candidate, contents, error);
-        if (read == ReadResult::Missing) continue;
-        PrefEntries loaded;
-        if (read == ReadResult::Failed || !decodePrefsFile(contents, loaded, error)) {
-            keepAside(*candidate, error);
-            continue;
-        }
-        for (auto& [key, value] : loaded) table_.set(key, std::move(value));
-        liveIsGood_ = candidate == &path_;
-        if (!liveIsGood_) report(false, "preferences: loaded the previous copy " + prevPath_);
-        break;
-    }
+    Copy live = loadCopy(path_);
+    liveIsGood_ = live == Copy::Loaded;
+    unreadable_ = live == Copy::Unreadable;
+    if (!liveIsGood_ && loadCopy(prevPath_) == Copy::Loaded)
+        report(false, "preferences: loaded the previous copy " + prevPath_);
     deliverReports();
 }
 
-void FilePreferences::keepAside(const std::string& file, const std::string& reason) {
-    std::string aside;
-    for (int n = 1;; ++n) {
-        aside = file + ".damaged-" + std::to_string(n);
-        if (!files_.exists(aside)) break;
+bool FilePreferences::retryRead() {
+    waitUntilSaved();
+    if (!unreadable_) return true;
+    Copy live = loadCopy(path_);
+    if (live != Copy::Unreadable) {
+        unreadable_ = false;
+        liveIsGood_ = live == Copy::Loaded;
+        if (liveIsGood_) report(false, "preferences: read " + path_ + " on retry");
     }
+    deliverReports();
+    return !unreadable_;
+}
+
+std::string FilePreferences::freeName(const std::string& stem) {
+    for (int n = 1;; ++n) {
+        std::string name = stem + std::to_string(n);
+        if (!files_.exists(name)) return name;
+    }
+}
+
+void FilePreferences::keepAside(const std::string& file, const std::string& reason) {
+    std::string aside = freeName(file + ".damaged-");
     std::string error;
     if (files_.rename(file, aside, error)) {
         report(true, "preferences: " + file + " is damaged (" + reason + "); kept aside as " + aside);
     } else {
         report(true, "preferences: " + file + " is damaged (" + reason + ") and could not be kept aside (" +
+                         error + ")");
+    }
+}
+
+void FilePreferences::keepOriginal(const std::string& file, const std::string& contents,
+                                   const std::vector<std::string>& repairs) {
+    for (const std::string& repair : repairs) report(true, "preferences: " + file + ": " + repair);
+    std::string aside = freeName(file + ".damaged-");
+    std::string error;
+    if (files_.writeDurably(aside, contents, error)) {
+        report(true, "preferences: the other keys of " + file + " are loaded; the original is kept as " + aside);
+    } else {
+        files_.remove(aside);
+        report(true, "preferences: the other keys of " + file + " are loaded; the original could not be copied (" +
                          error + ")");
     }
 }
@@ -75,9 +116,20 @@ bool FilePreferences::write(const PrefEntries& snapshot) {
     std::string error;
     auto fail = [&](const std::string& step, const std::string& consequence) {
         report(true, "preferences: could not save " + path_ + " (" + step + ": " + error + "); " + consequence);
+        saveFailing_ = true;
         return false;
     };
     const std::string kept = "the last saved copy is kept";
+
+    if (unreadable_) {
+        // The game goes on without the copy it could not read: move it, never
+        // write over it, so that it can still be recovered.
+        std::string aside = freeName(path_ + ".unread-");
+        if (!files_.rename(path_, aside, error) && files_.exists(path_))
+            return fail("moving the unread copy aside", "the unread copy is left as it is");
+        report(true, "preferences: the saved game that could not be read is kept as " + aside);
+        unreadable_ = false;
+    }
 
     if (!files_.writeDurably(tmpPath_, encodePrefsFile(snapshot), error)) {
         files_.remove(tmpPath_);
@@ -99,6 +151,7 @@ bool FilePreferences::write(const PrefEntries& snapshot) {
     }
     liveIsGood_ = true;
     if (!files_.syncFolderOf(path_, error)) return fail("flushing the folder", "the new copy may not survive a power cut");
+    if (saveFailing_.exchange(false)) report(false, "preferences: saved " + path_ + " again");
     return true;
 }
 

@@ -9,13 +9,19 @@
 //
 // Loading takes the newest valid copy. A damaged copy is logged and kept aside
 // as "<path>.damaged-<n>" for inspection; it is never taken for "no saved
-// game" while the previous copy is good. A failed save is logged and leaves
-// the last good copy in place; the next save writes the whole file again.
+// game" while the previous copy is good. A copy whose checksum holds but with
+// a value of the wrong kind loads every other key; the bad values are logged
+// and the original is copied aside. A copy that cannot be read (EIO, EACCES)
+// is not damage: it stays where it is, unreadable() says so and retryRead()
+// tries again; only when the game saves without it is it moved, untouched,
+// to "<path>.unread-<n>". A failed save is logged and leaves the last good
+// copy in place; the next save writes the whole file again.
 //
-// Log lines from the writer thread reach the engine log on the calling
-// thread: at the next save(), waitUntilSaved() or at destruction. The log
-// must outlive the store.
+// Log lines from the writer thread reach the engine log on the main thread
+// at the next poll() (once a frame), save(), waitUntilSaved() or at
+// destruction. The log must outlive the store.
 #pragma once
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -41,6 +47,10 @@ public:
     ~FilePreferences() override;
 
     void save() override;
+    bool unreadable() const override { return unreadable_; }
+    bool retryRead() override;
+    bool saveFailing() const override { return saveFailing_; }
+    void poll() override { deliverReports(); }
 
     // Blocks until the newest save() so far has been written; true when it is
     // on disk, false when that write failed.
@@ -52,9 +62,16 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    enum class Copy { Loaded, Missing, Unreadable, Damaged };
     void load();
+    // Loads `file` into the table when it reads and decodes.
+    Copy loadCopy(const std::string& file);
+    // `stem` followed by the first number that names no file.
+    std::string freeName(const std::string& stem);
     // Moves a damaged copy out of the way, under the first free ".damaged-<n>".
     void keepAside(const std::string& file, const std::string& reason);
+    // Logs the values a load left out or clamped and copies the file as read.
+    void keepOriginal(const std::string& file, const std::string& contents, const std::vector<std::string>& repairs);
     // Runs on the writer thread.
     bool write(const PrefEntries& snapshot);
     void report(bool error, const std::string& text);
@@ -66,6 +83,9 @@ private:
     // Whether "<path>" holds a good copy that a save should rotate to ".prev".
     // Touched by the loader, then only by write jobs, which never overlap.
     bool liveIsGood_ = false;
+    // A copy at "<path>" that could not be read; the first write moves it aside.
+    std::atomic<bool> unreadable_{false};
+    std::atomic<bool> saveFailing_{false};
 
     struct Report {
         bool error;

@@ -8,6 +8,11 @@ namespace engine {
 class MemoryPreferences : public TablePreferences {
 public:
     void save() override { ++saves_; }
+    // A saved game that cannot be read (for tests of what the player sees)
+    // until `readFails` is cleared; the values are the table's either way.
+    bool readFails = false;
+    bool unreadable() const override { return readFails; }
+    bool retryRead() override { return !readFails; }
     // How many times save() was requested.
     int saveCount() const { return saves_; }
 

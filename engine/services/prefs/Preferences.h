@@ -25,6 +25,20 @@ public:
     virtual void save() = 0;
     // Every key and value in the store's order.
     virtual std::vector<std::pair<std::string, PrefValue>> entries() const = 0;
+
+    // How the permanent copy stands, for the title screen and the front ends.
+    // True while a saved game exists that could not be read (a read error, not
+    // damage): it is left as it is, never written over, and read again by
+    // retryRead().
+    virtual bool unreadable() const { return false; }
+    // Reads the saved game again after a read error; true once nothing is
+    // left unread (its values are then the store's).
+    virtual bool retryRead() { return true; }
+    // True from a failed write until the next write that succeeds.
+    virtual bool saveFailing() const { return false; }
+    // Called once a frame on the main thread: a store that writes in the
+    // background logs here what its writes have to report.
+    virtual void poll() {}
 };
 
 }  // namespace engine

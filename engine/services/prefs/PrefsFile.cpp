@@ -1,10 +1,13 @@
 // Encoding and checking of the preferences file (see PrefsFile.h).
 #include "engine/services/prefs/PrefsFile.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+
+#include "engine/services/prefs/PrefsSalvage.h"
 
 namespace engine {
 
@@ -58,23 +61,54 @@ std::vector<std::string> splitSpaces(const std::string& line) {
     return parts;
 }
 
-bool readValue(const nlohmann::ordered_json& value, PrefValue& out) {
+std::string shown(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string clampNote(const std::string& key, const std::string& written, int clamped) {
+    return "key \"" + key + "\" holds " + written + ", beyond the integer range; loaded as " + std::to_string(clamped);
+}
+
+// Takes one value of the body. A value of the wrong kind is left out and an
+// integer beyond int is clamped; either way `note` says what happened.
+bool readValue(const std::string& key, const nlohmann::ordered_json& value, PrefValue& out, std::string& note) {
     if (value.is_string()) {
-        out = value.get<std::string>();
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.rfind(kHugeNumber, 0) == 0) {
+            std::string written = text.substr(sizeof kHugeNumber - 1);
+            out = written[0] == '-' ? INT_MIN : INT_MAX;
+            note = clampNote(key, written, std::get<int>(out));
+            return true;
+        }
+        if (text.rfind(kDamagedText, 0) == 0) {
+            note = "key \"" + key + "\" holds a text that is not UTF-8 (\"" + text.substr(sizeof kDamagedText - 1) +
+                   "\"); left out";
+            return false;
+        }
+        out = text;
         return true;
     }
     if (value.is_number_unsigned()) {
         auto v = value.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(INT_MAX)) return false;
-        out = static_cast<int>(v);
+        out = v > static_cast<std::uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(v);
+        if (v > static_cast<std::uint64_t>(INT_MAX)) note = clampNote(key, shown(value), INT_MAX);
         return true;
     }
     if (value.is_number_integer()) {
         auto v = value.get<std::int64_t>();
-        if (v < INT_MIN || v > INT_MAX) return false;
-        out = static_cast<int>(v);
+        out = static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+        if (v < INT_MIN || v > INT_MAX) note = clampNote(key, shown(value), std::get<int>(out));
         return true;
     }
+    if (value.is_number_float()) {
+        double v = value.get<double>();
+        if (v > INT_MAX || v < INT_MIN) {
+            out = v > 0 ? INT_MAX : INT_MIN;
+            note = clampNote(key, shown(value), std::get<int>(out));
+            return true;
+        }
+    }
+    note = "key \"" + key + "\" holds " + shown(value) + ", neither a text nor an integer; left out";
     return false;
 }
 
@@ -100,8 +134,10 @@ std::string encodePrefsFile(const PrefEntries& entries) {
     return header + text;
 }
 
-bool decodePrefsFile(const std::string& file, PrefEntries& entries, std::string& error) {
+bool decodePrefsFile(const std::string& file, PrefEntries& entries, std::string& error,
+                     std::vector<std::string>& repairs) {
     entries.clear();
+    repairs.clear();
     size_t newline = file.find('\n');
     if (newline == std::string::npos || newline > 64) {
         error = file.empty() ? "empty file" : "no header line";
@@ -132,19 +168,24 @@ bool decodePrefsFile(const std::string& file, PrefEntries& entries, std::string&
         error = "checksum mismatch";
         return false;
     }
-    auto json = nlohmann::ordered_json::parse(body, nullptr, false);
+    // The checksum holds, so the bytes are as they were written: salvage what
+    // a strict parser would refuse rather than lose every key for one value.
+    std::string salvaged;
+    auto json = nlohmann::ordered_json::parse(salvagePrefsBody(body, salvaged) ? salvaged : body, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         error = "body is not a JSON object";
         return false;
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
         PrefValue value;
-        if (!readValue(it.value(), value)) {
-            error = "key \"" + it.key() + "\" holds neither a text nor an integer";
-            entries.clear();
-            return false;
+        std::string note;
+        if (it.key().rfind(kDamagedText, 0) == 0) {
+            repairs.push_back("a key that is not UTF-8 (\"" + it.key().substr(sizeof kDamagedText - 1) + "\"); left out");
+            continue;
         }
-        entries.emplace_back(it.key(), std::move(value));
+        bool kept = readValue(it.key(), it.value(), value, note);
+        if (!note.empty()) repairs.push_back(note);
+        if (kept) entries.emplace_back(it.key(), std::move(value));
     }
     return true;
 }

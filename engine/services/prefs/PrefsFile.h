@@ -20,8 +20,13 @@ std::uint32_t crc32(const std::string& bytes);
 // Texts are written as UTF-8; an invalid UTF-8 sequence is stored as U+FFFD.
 std::string encodePrefsFile(const PrefEntries& entries);
 
-// False, with `error` saying what is wrong, unless `file` is a complete,
-// undamaged preferences file of a known version.
-bool decodePrefsFile(const std::string& file, PrefEntries& entries, std::string& error);
+// False, with `error` saying what is wrong, unless `file` is a complete
+// preferences file of a known version whose checksum holds. Inside such a
+// file a value of the wrong kind (1.5, true, null, a list, a text that is not
+// UTF-8) is left out and an integer beyond int is clamped; `repairs` gets one
+// line per such value, naming its key and what it held, and every other key
+// loads.
+bool decodePrefsFile(const std::string& file, PrefEntries& entries, std::string& error,
+                     std::vector<std::string>& repairs);
 
 }  // namespace engine

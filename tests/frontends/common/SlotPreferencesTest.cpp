@@ -2,20 +2,31 @@
 // kept aside, a refused write reported and the last good value kept.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/services/Log.h"
 #include "frontends/common/SlotPreferences.h"
+#include "engine/services/prefs/PrefsFile.h"
 
 namespace {
 
 struct Storage {
     std::optional<std::string> value, aside;
-    bool refuse = false;
+    bool refuse = false, refuseReading = false;
 };
 
 class FakeSlot : public frontend::TextSlot {
 public:
     explicit FakeSlot(Storage& s) : s_(s) {}
-    std::optional<std::string> read() override { return s_.value; }
+    engine::ReadResult read(std::string& value, std::string& error) override {
+        if (s_.refuseReading) {
+            error = "SecurityError";
+            return engine::ReadResult::Failed;
+        }
+        if (!s_.value) return engine::ReadResult::Missing;
+        value = *s_.value;
+        return engine::ReadResult::Ok;
+    }
     bool write(const std::string& value, std::string& error) override {
         if (s_.refuse) {
             error = "quota exceeded";
@@ -86,6 +97,64 @@ TEST(SlotPreferences, ARefusedWriteIsLoggedAndKeepsTheLastSave) {
     EXPECT_EQ(log.lines()[0].text,
               "preferences: could not save the game (quota exceeded); the last saved copy is kept");
     EXPECT_EQ(open(s, log)->getString("presentScene"), "naka1");
+}
+
+TEST(SlotPreferences, AStorageThatCannotBeReadIsNeverWrittenOverAndLoadsOnRetry) {
+    Storage s;
+    engine::Log log;
+    {
+        auto first = open(s, log);
+        first->setString("presentScene", "naka1");
+        first->save();
+    }
+    std::string saved = *s.value;
+    s.refuseReading = true;
+    auto store = open(s, log);
+    EXPECT_TRUE(store->unreadable());
+    EXPECT_FALSE(store->hasKey("presentScene"));
+    EXPECT_FALSE(store->retryRead());
+    store->save();
+    EXPECT_EQ(*s.value, saved);
+    EXPECT_TRUE(store->saveFailing());
+
+    s.refuseReading = false;
+    EXPECT_TRUE(store->retryRead());
+    EXPECT_FALSE(store->unreadable());
+    EXPECT_EQ(store->getString("presentScene"), "naka1");
+    store->save();
+    EXPECT_FALSE(store->saveFailing());
+}
+
+TEST(SlotPreferences, PlayingOnWithoutTheUnreadValueKeepsACopyOfItFirst) {
+    Storage s;
+    engine::Log log;
+    {
+        auto first = open(s, log);
+        first->setString("presentScene", "naka1");
+        first->save();
+    }
+    std::string saved = *s.value;
+    s.refuseReading = true;
+    auto store = open(s, log);
+    s.refuseReading = false;
+    store->setString("presentScene", "room1");
+    store->save();
+    EXPECT_EQ(s.aside, saved);
+    EXPECT_EQ(open(s, log)->getString("presentScene"), "room1");
+}
+
+TEST(SlotPreferences, OneBadValueLeavesTheOtherKeysAndKeepsTheOriginal) {
+    Storage s;
+    engine::Log log;
+    std::string body = R"({"presentScene":"naka1","se":true,"bgm":1})";
+    char header[64];
+    std::snprintf(header, sizeof header, "escape-prefs 1 %zu %08x\n", body.size(),
+                  static_cast<unsigned>(engine::crc32(body)));
+    s.value = header + body;
+    auto store = open(s, log);
+    EXPECT_EQ(store->entries(), (engine::PrefEntries{{"presentScene", "naka1"}, {"bgm", 1}}));
+    EXPECT_EQ(s.aside, s.value);
+    EXPECT_TRUE(log.contains("preferences: the saved game: key \"se\" holds true, neither a text nor an integer; left out"));
 }
 
 }  // namespace

@@ -119,4 +119,26 @@ TEST_F(TitleTest, ContinueMarksTheLoadBeforeTheFadeAndRestoresTheSavedGame) {
     EXPECT_TRUE(w->find("stage")->child("aco1"));
 }
 
+TEST_F(TitleTest, ASavedGameThatCannotBeReadIsAnnouncedAndContinuesOnceARetryReadsIt) {
+    t.prefs.readFails = true;
+    toTitle();
+    EXPECT_TRUE(shown("ReadError"));
+    EXPECT_FALSE(shown("ContinueBtn"));
+    ASSERT_TRUE(t.tap("Retry"));
+    EXPECT_TRUE(shown("ReadError"));
+
+    t.prefs.readFails = false;
+    storeSavedGame();
+    ASSERT_TRUE(t.tap("Retry"));
+    EXPECT_FALSE(shown("ReadError"));
+    EXPECT_TRUE(shown("ContinueBtn"));
+    EXPECT_TRUE(t.log.lines().empty());
+}
+
+TEST_F(TitleTest, AReadableSavedGameShowsNoReadNotice) {
+    storeSavedGame();
+    toTitle();
+    EXPECT_FALSE(shown("ReadError"));
+}
+
 }  // namespace

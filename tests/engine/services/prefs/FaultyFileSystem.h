@@ -2,7 +2,8 @@
 // demand. Writes, renames and folder syncs are numbered in the order they
 // happen; from `cutAt` on nothing reaches the disk any more, as if the
 // process had died there (a write that is cut off leaves half its bytes).
-// `failing` makes one kind of operation fail as a full disk would, and
+// `failing` makes one kind of operation fail (a write as a full disk would,
+// a read of an existing file as a failing device), and
 // `holdWrites` parks the writer thread inside a write until released.
 #pragma once
 #include <condition_variable>
@@ -13,7 +14,7 @@
 
 namespace testing_support {
 
-enum class Fault { None, Write, Rename, SyncFolder };
+enum class Fault { None, Read, Write, Rename, SyncFolder };
 
 class FaultyFileSystem : public engine::FileSystem {
 public:
@@ -21,6 +22,10 @@ public:
     Fault failing = Fault::None;
 
     engine::ReadResult read(const std::string& path, std::string& contents, std::string& error) override {
+        if (failing == Fault::Read && disk().exists(path)) {
+            error = "read " + path + ": Input/output error";
+            return engine::ReadResult::Failed;
+        }
         return disk().read(path, contents, error);
     }
     bool writeDurably(const std::string& path, const std::string& contents, std::string& error) override {

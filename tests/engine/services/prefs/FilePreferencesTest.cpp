@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/services/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
@@ -152,7 +153,6 @@ TEST_F(FilePreferencesTest, DamagedNewestCopyFallsBackToThePreviousOneAndIsKeptA
         {"not ours", [](std::string) { return std::string("{\"scene\":\"new\"}\n"); }, "not a preferences file"},
         {"newer version", [](std::string f) { return "escape-prefs 9" + f.substr(14); }, "unknown format version 9"},
         {"valid checksum, bad body", [&](std::string) { return withBody("[1,2]"); }, "not a JSON object"},
-        {"valid checksum, float value", [&](std::string) { return withBody("{\"scene\":1.5}"); }, "neither"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +271,113 @@ TEST_F(FilePreferencesTest, DestructionWritesTheLastSnapshotFirst) {
     Log quiet;
     FilePreferences prefs(path, quiet);
     EXPECT_EQ(prefs.getInt("count"), 49);
+}
+
+TEST_F(FilePreferencesTest, AReadErrorLeavesTheSavedGameInPlaceUntilItCanBeRead) {
+    saveGeneration("old", 1);
+    saveGeneration("new", 2);
+    std::string saved = readFile(path);
+    FaultyFileSystem faulty;
+    faulty.failing = Fault::Read;
+    auto prefs = open(SaveMode::Background, &faulty);
+    EXPECT_TRUE(prefs->unreadable());
+    EXPECT_TRUE(prefs->entries().empty());
+    EXPECT_TRUE(logged(LogLevel::Error, "cannot read " + path));
+    EXPECT_FALSE(prefs->retryRead());
+    EXPECT_EQ(readFile(path), saved);
+    EXPECT_FALSE(fs::exists(path + ".damaged-1"));
+
+    faulty.failing = Fault::None;
+    EXPECT_TRUE(prefs->retryRead());
+    EXPECT_FALSE(prefs->unreadable());
+    EXPECT_EQ(prefs->getString("scene"), "new");
+    prefs->setInt("count", 3);
+    prefs->save();
+    EXPECT_TRUE(prefs->waitUntilSaved());
+    EXPECT_EQ(readFile(path + ".prev"), saved);
+}
+
+TEST_F(FilePreferencesTest, AReadErrorOnTheLiveCopyLoadsAReadablePreviousOne) {
+    saveGeneration("old", 1);
+    saveGeneration("new", 2);
+    struct LiveUnreadable : FaultyFileSystem {
+        std::string live;
+        engine::ReadResult read(const std::string& p, std::string& contents, std::string& error) override {
+            if (p == live) {
+                error = "Permission denied";
+                return engine::ReadResult::Failed;
+            }
+            return FaultyFileSystem::read(p, contents, error);
+        }
+    } faulty;
+    faulty.live = path;
+    std::string saved = readFile(path);
+    auto prefs = open(SaveMode::Synchronous, &faulty);
+    EXPECT_TRUE(prefs->unreadable());
+    EXPECT_EQ(prefs->getString("scene"), "old");
+    // Playing on without it: the unread copy is moved, byte for byte, never written over.
+    prefs->setString("scene", "played on");
+    prefs->save();
+    EXPECT_FALSE(prefs->unreadable());
+    EXPECT_EQ(readFile(path + ".unread-1"), saved);
+    EXPECT_EQ(sceneOnDisk(), "played on");
+}
+
+// A file whose checksum holds, with `value` under "se" between sound keys.
+std::string fileWithSe(const std::string& value) {
+    std::string body = "{\"presentScene\":\"naka1\",\"se\":" + value + ",\"bgm\":1}";
+    char header[64];
+    std::snprintf(header, sizeof header, "escape-prefs 1 %zu %08x\n", body.size(), static_cast<unsigned>(crc32(body)));
+    return header + body;
+}
+
+TEST_F(FilePreferencesTest, OneValueOfTheWrongKindLeavesEveryOtherKeyAndKeepsTheOriginal) {
+    struct Case {
+        const char* stored;
+        bool kept;
+        int loaded;
+    };
+    for (Case c : {Case{"1.5", false, 0}, Case{"true", false, 0}, Case{"null", false, 0}, Case{"[1]", false, 0},
+                   Case{"{}", false, 0}, Case{"\"\xFF\"", false, 0}, Case{"1e400", true, INT_MAX},
+                   Case{"-1e400", true, INT_MIN}, Case{"2147483648", true, INT_MAX},
+                   Case{"-2147483649", true, INT_MIN}, Case{"99999999999999999999", true, INT_MAX}}) {
+        SCOPED_TRACE(c.stored);
+        log.clear();
+        std::string file = fileWithSe(c.stored);
+        writeFile(path, file);
+        auto prefs = open();
+        EXPECT_EQ(prefs->getString("presentScene"), "naka1");
+        EXPECT_EQ(prefs->getInt("bgm"), 1);
+        EXPECT_EQ(prefs->hasKey("se"), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(prefs->getInt("se"), c.loaded);
+        }
+        EXPECT_TRUE(logged(LogLevel::Error, "key \"se\" holds "));
+        EXPECT_EQ(readFile(path + ".damaged-1"), file);
+        EXPECT_EQ(readFile(path), file);
+        prefs.reset();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+}
+
+TEST_F(FilePreferencesTest, AFailedBackgroundSaveIsReportedAtTheNextPollAndClearedByAGoodOne) {
+    FaultyFileSystem faulty;
+    auto prefs = open(SaveMode::Background, &faulty);
+    faulty.failing = Fault::Write;
+    prefs->setString("scene", "full disk");
+    prefs->save();
+    // The frame loop polls; the failure shows without another save.
+    for (int i = 0; i < 2000 && !logged(LogLevel::Error, "could not save"); ++i) {
+        prefs->poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(logged(LogLevel::Error, "could not save"));
+    EXPECT_TRUE(prefs->saveFailing());
+    faulty.failing = Fault::None;
+    prefs->save();
+    EXPECT_TRUE(prefs->waitUntilSaved());
+    EXPECT_FALSE(prefs->saveFailing());
 }
 
 }  // namespace
