@@ -6,8 +6,8 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    libsdl2-dev libsdl2-ttf-dev fonts-noto-cjk
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libexpat1-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-cjk
     emscripten graphviz tmux xvfb chromium
 )
 

@@ -24,6 +24,8 @@ ESCAPE="$BUILD_DIR/frontends/cli/escape"
 step "Built-in content is valid" "$ESCAPE" validate
 step "Walkthrough plays to the ending" "$ESCAPE" run content/walkthrough.run
 step "World map drawn (world-map.svg in the build folder)" "$ESCAPE" map --out "$BUILD_DIR/world-map.dot"
+step "Contact sheets of every scene, close-up and icon (art/ in the build folder)" \
+    "$ESCAPE" snapshot --contact-sheet "$BUILD_DIR/art"
 
 # The explorer plays the real game headless, step by step of the hint ladder
 # (every scene, item and solution, and every soft-lock within a step), on an

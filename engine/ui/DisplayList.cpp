@@ -61,24 +61,29 @@ struct Emitter {
         RectF r = canvasRect(o);
         Color color = p.color_;
         std::string shapeName = p.shape_;
+        std::string image = p.image_;
         std::string caption = japanese() || p.captionEn_.empty() ? p.caption_ : p.captionEn_;
         Color captionColor = p.captionColor_;
         if (!p.sprite_.empty()) {
             if (const PictureDef* def = pictures.find(p.sprite_.resource)) {
                 color = multiply(def->color, p.color_);
                 shapeName = def->shape;
+                if (!def->image.empty()) image = def->image;
                 if (caption.empty()) caption = japanese() || def->captionEn.empty() ? def->caption : def->captionEn;
                 captionColor = def->captionColor;
-                if (!def->image.empty()) {
-                    DrawCommand c;
-                    c.kind = DrawCommand::Kind::Image;
-                    c.rect = r;
-                    c.color = p.color_;
-                    c.image = def->image;
-                    c.object = o.path();
-                    out.commands.push_back(c);
-                }
             }
+        }
+        if (!image.empty()) {
+            // Drawn art replaces the greybox shape and its caption.
+            if (p.color_.a <= 0) return;
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Image;
+            c.rect = r;
+            c.color = p.color_;
+            c.image = image;
+            c.object = o.path();
+            out.commands.push_back(c);
+            return;
         }
         shape(o, r, shapeName, color);
         captionColor.a *= p.color_.a;

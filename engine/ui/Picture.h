@@ -1,5 +1,8 @@
-// A picture: a coloured shape with an optional caption (greybox art), or a
-// picture resource ("sprite") tinted by the colour. Fades drive its alpha.
+// A picture: vector art ("image": "art/niwa/gate_closed") tinted by the
+// colour, or a coloured shape with an optional caption (greybox art), or a
+// picture resource ("sprite") that gives either. Fades drive its alpha.
+// A sprite's image wins over the picture's own, since code swaps sprites
+// (inventory icons, slot frames) to change what is shown.
 #pragma once
 #include <string>
 
@@ -19,6 +22,7 @@ public:
 
     Color color_{1, 1, 1, 1};
     Sprite sprite_;
+    std::string image_;           // an image resource; empty: the greybox shape
     std::string shape_ = "rect";  // rect, round, circle, frame, none
     std::string caption_, captionEn_;
     float captionSize_ = 28;
@@ -28,6 +32,7 @@ public:
     static void describe(B& t) {
         t.field("color", &Picture::color_);
         t.field("sprite", &Picture::sprite_);
+        t.field("image", &Picture::image_);
         t.field("shape", &Picture::shape_);
         t.field("caption", &Picture::caption_);
         t.field("captionEn", &Picture::captionEn_);

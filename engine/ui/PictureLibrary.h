@@ -1,6 +1,6 @@
 // Picture resources ("icons/icon3", "pictures/frame_on"), parsed once:
 //   {"color": "#ffcc00", "shape": "circle", "caption": "鍵", "captionEn": "Key",
-//    "captionColor": "#000000", "image": "images/key.png"}
+//    "captionColor": "#000000", "image": "art/items/key"}
 #pragma once
 #include <map>
 #include <string>
@@ -16,7 +16,7 @@ struct PictureDef {
     std::string shape = "rect";
     std::string caption, captionEn;
     Color captionColor{0.1f, 0.1f, 0.1f, 1};
-    std::string image;
+    std::string image;  // an image resource (engine/ui/ImageName.h); empty: the shape
 };
 
 class PictureLibrary {

@@ -7,6 +7,7 @@
 #include "frontends/cli/ExploreCommand.h"
 #include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/Session.h"
+#include "frontends/cli/SnapshotCommand.h"
 #include "frontends/cli/TextPlay.h"
 #include "frontends/cli/Validate.h"
 
@@ -24,6 +25,10 @@ const char* const kUsage =
     "          [--by-hint-step] [--progress]\n"
     "                prove that the game can be finished: every state a player can reach\n"
     "  map [--out FILE.dot]  the game scenes and their links as a Graphviz graph\n"
+    "  snapshot --scene NAME | --closeup N | --title | --ending | --settings [--out FILE.png] [--width PX]\n"
+    "  snapshot --contact-sheet DIR\n"
+    "                draw a screen (or, with --save FILE, the saved game) or sheets of every\n"
+    "                scene, close-up and icon to PNG without a display (a build with SDL2)\n"
     "options:\n"
     "  --content DIR  use the content pack in DIR instead of the built-in one\n"
     "  --save FILE    keep the saved game in FILE (play defaults to the user's data folder,\n"
@@ -42,6 +47,7 @@ struct Options {
 bool parse(const std::vector<std::string>& args, Options& o, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        bool snapshot = !o.words.empty() && o.words[0] == "snapshot";
         auto value = [&](std::string& into) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
@@ -50,7 +56,9 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
             into = args[++i];
             return true;
         };
-        if (a == "--content") {
+        if (snapshot && a == "--scene") {
+            o.words.push_back(a);  // the game scene to draw
+        } else if (a == "--content") {
             if (!value(o.session.contentDir)) return false;
         } else if (a == "--save") {
             if (!value(o.session.savePath)) return false;
@@ -67,7 +75,7 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
             if (!value(o.session.firstScene)) return false;
         } else if (a == "--log") {
             o.echoLog = true;
-        } else if (!o.words.empty() && (o.words[0] == "explore" || o.words[0] == "map")) {
+        } else if (!o.words.empty() && (o.words[0] == "explore" || o.words[0] == "map" || snapshot)) {
             o.words.push_back(a);  // their own options
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             error = "unknown option " + a;
@@ -154,6 +162,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (command == "validate") return validate(o, out, err);
     if (command == "explore") return exploreCommand(o.session, o.words, out, err);
     if (command == "map") return mapCommand(o.session, o.words, out, err);
+    if (command == "snapshot") return snapshotCommand(o.session, o.words, out, err);
     if (command == "help") {
         out << kUsage << "in play:\n" << playHelp();
         return 0;

@@ -11,7 +11,8 @@ bool Session::open(const SessionOptions& options, std::string& error) {
     shared.contentDir = options.contentDir;
     shared.language = options.language;
     shared.logEcho = options.logEcho;
-    shared.storage = frontend::saveFileStorage(options.savePath);
+    shared.storage = options.saveReadOnly ? frontend::savedGameCopy(options.savePath)
+                                          : frontend::saveFileStorage(options.savePath);
     std::ostream* out = options.out;
     shared.launcher = [out](const std::string& url) {
         if (out) *out << "open in your browser: " << url << "\n";

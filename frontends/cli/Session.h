@@ -13,6 +13,7 @@ namespace cli {
 struct SessionOptions {
     std::string contentDir;  // empty: the content built into the executable
     std::string savePath;    // empty: a store that lives only in memory
+    bool saveReadOnly = false;  // start from the saved game but never write it
     std::string language;    // "ja" or "en"; empty: the system language
     std::string firstScene = "splash";
     std::ostream* logEcho = nullptr;  // where log lines are echoed, if anywhere

@@ -11,7 +11,9 @@
 #include "engine/content/TemplateParser.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/PictureLibrary.h"
+#include "engine/ui/ImageName.h"
 #include "frontends/cli/Reachability.h"
+#include "frontends/cli/SvgSubset.h"
 #include "game/navigation/GameScenes.h"
 
 namespace cli {
@@ -158,6 +160,38 @@ struct Validator {
                     problems.push_back(closeUp->file + ": needs the name label at \"AboutBG/itemname\"");
     }
 
+    // Every SVG keeps to the subset; every image named is an image name and is there.
+    void art() {
+        for (auto& name : resources.namesUnder("art/")) {
+            const std::string* svg = resources.find(name);
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0 && svg)
+                for (auto& p : checkSvgSubset(resources.fileOf(name), *svg)) problems.push_back(p);
+        }
+        auto checkImage = [&](const std::string& where, const std::string& image) {
+            if (image.empty()) return;
+            std::string error;
+            std::string resource = engine::imageResource(image, &error);
+            if (resource.empty()) problems.push_back(where + ": " + error);
+            else if (!resources.has(resource))
+                problems.push_back(where + ": image \"" + image + "\": no file " + resource + " in the pack");
+        };
+        engine::PictureLibrary pictures(resources);
+        for (auto* folder : kPictureFolders)
+            for (auto& name : jsonResourcesUnder(resources, folder))
+                if (const engine::PictureDef* def = pictures.find(name)) checkImage(resources.fileOf(name), def->image);
+        for (auto* folder : kTemplateFolders)
+            for (auto& name : jsonResourcesUnder(resources, folder)) {
+                auto t = templates.get(name);
+                if (!t) continue;
+                forEachNode(t->root, t->root.name, [&](const engine::TemplateNode& n, const std::string& path) {
+                    for (auto& c : n.components)
+                        for (auto& f : c.fields)
+                            if (c.type->name == "Picture" && f.field->name == "image" && f.value.is_string())
+                                checkImage(t->file + ": " + path + ": Picture.image", f.value.get<std::string>());
+                });
+            }
+    }
+
     void reachability() {
         std::set<std::string> reached = reachableScenes(templates, "room1");
         for (auto& scene : gameSceneNames())
@@ -176,6 +210,7 @@ std::vector<std::string> validateContent(const engine::ResourceIndex& resources,
     v.sceneObjectReferences();
     v.lookedUpObjects();
     v.reachability();
+    v.art();
     return v.problems;
 }
 

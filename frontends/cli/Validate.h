@@ -1,7 +1,8 @@
 // Checks a whole content pack: every template and picture parses, every
 // resource the code asks for is there, every reference to an object of the
-// loaded scenes ("#Name") names one, and every game scene can be reached
-// from "room1".
+// loaded scenes ("#Name") names one, every game scene can be reached
+// from "room1", and the art (content/art/*.svg and every image named) keeps
+// to the SVG subset and is all there.
 #pragma once
 #include <string>
 #include <vector>

@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
+#include <variant>
 
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/services/prefs/MemoryPreferences.h"
+#include "engine/services/prefs/PrefsFile.h"
 
 namespace frontend {
 
@@ -35,6 +39,27 @@ StorageFactory saveFileStorage(std::string path) {
         engine::FilePreferences* store = file.get();
         out.waitUntilSaved = [store] { return store->waitUntilSaved(); };
         out.prefs = std::move(file);
+        return true;
+    };
+}
+
+StorageFactory savedGameCopy(std::string path) {
+    return [path](engine::Log&, Storage& out, std::string& error) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        engine::PrefEntries entries;
+        std::string why;
+        if (!in || !engine::decodePrefsFile(bytes.str(), entries, why)) {
+            error = "cannot read the saved game " + path + ": " + (in ? why : "no such file");
+            return false;
+        }
+        auto prefs = std::make_unique<engine::MemoryPreferences>();
+        for (auto& [key, value] : entries) {
+            if (auto* number = std::get_if<int>(&value)) prefs->setInt(key, *number);
+            else prefs->setString(key, std::get<std::string>(value));
+        }
+        out.prefs = std::move(prefs);
         return true;
     };
 }

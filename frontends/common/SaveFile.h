@@ -14,4 +14,8 @@ std::string defaultSavePath();
 // store that lives only in memory.
 StorageFactory saveFileStorage(std::string path);
 
+// A store in memory that starts as a copy of the saved game in `path`, which
+// is never written (pictures of a saved state leave the file as it was).
+StorageFactory savedGameCopy(std::string path);
+
 }  // namespace frontend

@@ -185,7 +185,7 @@ int runWindow(const Options& o, std::ostream& err) {
     }
     int status = 0;
     {
-        Renderer renderer(window, sdlRenderer, font);
+        Renderer renderer(window, sdlRenderer, font, session.resources());
         status = Window(session, renderer, window).run(o, err);
     }
     if (!session.flush()) {

@@ -1,5 +1,7 @@
 #include "frontends/desktop/Renderer.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,8 +23,8 @@ SDL_Color sdlColor(const engine::Color& c) { return {channel(c.r), channel(c.g),
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, FontFile font)
-    : window_(window), renderer_(renderer), fontFile_(std::move(font)) {
+Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, FontFile font, const engine::ResourceIndex& resources)
+    : window_(window), renderer_(renderer), fontFile_(std::move(font)), images_(renderer, resources) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -69,14 +71,17 @@ float Renderer::characterWidth(const std::string& character, int size) {
     return static_cast<float>(w);
 }
 
+SDL_Surface* Renderer::textSurface(const std::string& text, int size) {
+    TTF_Font* f = font(size);
+    return f ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+}
+
 const Renderer::TextImage* Renderer::textImage(const std::string& text, int size) {
     auto key = std::make_pair(size, text);
     if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
     if (texts_.size() >= kMaxTextImages) dropTextImages();
-    TTF_Font* f = font(size);
-    if (!f) return nullptr;
     // Drawn white once; each use tints it with the command's colour.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = textSurface(text, size);
     if (!surface) return nullptr;
     TextImage image;
     image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -157,9 +162,17 @@ void Renderer::drawCommand(const engine::DrawCommand& c, const Letterbox& box) {
             SDL_RenderCopyF(renderer_, image->texture, nullptr, &to);
             break;
         }
-        case Kind::Image:
-            // No picture files in the content: a picture is its shape and caption.
+        case Kind::Image: {
+            // Rasterised at the whole pixels the picture covers, so that it is drawn 1:1.
+            SDL_Rect to{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.x + r.w)) - int(std::lround(r.x)),
+                        int(std::lround(r.y + r.h)) - int(std::lround(r.y))};
+            SDL_Texture* texture = images_.texture(c.image, to.w, to.h);
+            if (!texture) break;
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopy(renderer_, texture, nullptr, &to);
             break;
+        }
     }
 }
 
@@ -172,17 +185,26 @@ void Renderer::draw(const engine::DisplayList& list) {
                     static_cast<int>(std::ceil(engine::kCanvasHeight * box.scale))};
     // Nothing drawn past the canvas edge shows on the bars.
     SDL_RenderSetClipRect(renderer_, &canvas);
+    images_.nextFrame();
     for (const engine::DrawCommand& c : list.commands) drawCommand(c, box);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool Renderer::saveScreenshot(const std::string& file, std::string& error) {
+SDL_Surface* Renderer::capture() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                              surface->pitch) == 0 &&
-              SDL_SaveBMP(surface, file.c_str()) == 0;
+    if (surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool Renderer::saveScreenshot(const std::string& file, std::string& error) {
+    SDL_Surface* surface = capture();
+    bool png = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
+    bool ok = surface && (png ? IMG_SavePNG(surface, file.c_str()) : SDL_SaveBMP(surface, file.c_str())) == 0;
     if (!ok) error = SDL_GetError();
     SDL_FreeSurface(surface);
     return ok;

@@ -1,7 +1,8 @@
-// Draws the display list into the window: the 720 x 1280 canvas scaled to
-// fit and centred, with bars around it; filled and outlined rectangles,
-// rounded rectangles and circles, and text lines through SDL_ttf. Also turns
-// window points back into canvas points for taps.
+// Draws the display list into the window (or, for snapshots, into a
+// surface): the 720 x 1280 canvas scaled to fit and centred, with bars
+// around it; the art's SVG images rasterised at the pixels they cover,
+// filled and outlined rectangles, rounded rectangles and circles, and text
+// lines through SDL_ttf. Also turns window points back into canvas points.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -14,24 +15,38 @@
 #include "engine/core/Geometry.h"
 #include "engine/ui/DisplayList.h"
 #include "frontends/desktop/FontFinder.h"
+#include "frontends/desktop/SvgImages.h"
+
+namespace engine {
+class ResourceIndex;
+}
 
 namespace desktop {
 
 class Renderer {
 public:
-    Renderer(SDL_Window* window, SDL_Renderer* renderer, FontFile font);
+    // `window` may be null when drawing into a surface; `resources` holds the art.
+    Renderer(SDL_Window* window, SDL_Renderer* renderer, FontFile font, const engine::ResourceIndex& resources);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws into the back buffer; SDL_RenderPresent shows it.
     void draw(const engine::DisplayList& list);
-    // The back buffer as a BMP file.
+    // The back buffer as a PNG file (a name ending in .png), else as BMP.
     bool saveScreenshot(const std::string& file, std::string& error);
+    // A copy of the back buffer (the caller frees it); null on failure.
+    SDL_Surface* capture();
     // The canvas point under a window point; empty on the bars.
     std::optional<engine::Vec2> canvasPoint(float windowX, float windowY) const;
     // After the renderer lost its textures (a reset graphics device).
-    void forgetTextures() { dropTextImages(); }
+    void forgetTextures() {
+        dropTextImages();
+        images_.clear();
+    }
+    // One line of text in white at `size` pixels (the caller frees it); null
+    // when the font cannot draw it.
+    SDL_Surface* textSurface(const std::string& text, int size);
     // Width of one character at `size` pixels, for the line breaker.
     float characterWidth(const std::string& character, int size);
 
@@ -56,6 +71,7 @@ private:
     FontFile fontFile_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, std::string>, TextImage> texts_;
+    SvgImages images_;
 };
 
 }  // namespace desktop

@@ -1,8 +1,13 @@
 # Writes a C++ source that embeds every file of the content folder, so that
 # the game is one self-contained executable.
-#   cmake -DCONTENT_DIR=... -DOUTPUT=... -P embed_content.cmake
+#   cmake -DCONTENT_DIR=... -DOUTPUT=... [-DWITHOUT_ART=ON] -P embed_content.cmake
+# The browser game leaves the art out (WITHOUT_ART): the page fetches it as
+# files, so that the code arrives first.
 file(GLOB_RECURSE files RELATIVE ${CONTENT_DIR} ${CONTENT_DIR}/*)
 list(FILTER files EXCLUDE REGEX "(^|/)(README\\.md|CMakeLists\\.txt)$")
+if(WITHOUT_ART)
+  list(FILTER files EXCLUDE REGEX "^art/")
+endif()
 list(SORT files)
 set(out "// Generated from the content folder; do not edit.\n#include \"tools/embed/EmbeddedContent.h\"\n\nnamespace {\n")
 set(table "")

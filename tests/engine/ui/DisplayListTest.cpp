@@ -53,4 +53,30 @@ TEST(DisplayList, APictureResourceGivesColourShapeAndCaption) {
     EXPECT_EQ(list.commands[1].text, "脱出");
 }
 
+TEST(DisplayList, AnImageReplacesShapeAndCaptionTintedByTheColour) {
+    testing_support::TestWorld tw;
+    tw.add("pictures/gate.json", R"({"color": "#808080", "caption": "門", "image": "art/niwa/gate"})");
+    tw.add("scenes/one.json", R"({"name": "one", "children": [
+        {"name": "own", "rect": [0, 0, 100, 50],
+         "components": [{"type": "Picture", "image": "art/kit/snow", "color": [1, 0.5, 1, 0.25], "caption": "雪"}]},
+        {"name": "sprite", "rect": [0, 0, 100, 50],
+         "components": [{"type": "Picture", "image": "art/kit/snow", "sprite": "pictures/gate"}]},
+        {"name": "faded", "components": [{"type": "Picture", "image": "art/kit/snow", "color": [1, 1, 1, 0]}]},
+        {"name": "greybox", "components": [{"type": "Picture", "color": "#ff0000"}]}]})");
+    tw.make();
+    tw->loadScene("one");
+    PictureLibrary pictures(tw.resources);
+    auto list = buildDisplayList(*tw, pictures, approximateTextWidth);
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[0].kind, DrawCommand::Kind::Image);
+    EXPECT_EQ(list.commands[0].image, "art/kit/snow");
+    EXPECT_EQ(list.commands[0].color, (Color{1, 0.5f, 1, 0.25f}));
+    EXPECT_EQ(list.commands[0].rect.w, 100);
+    // The sprite's image wins: code swaps sprites to change what is shown.
+    EXPECT_EQ(list.commands[1].image, "art/niwa/gate");
+    EXPECT_EQ(list.commands[1].color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(list.commands[2].kind, DrawCommand::Kind::Fill);
+    EXPECT_EQ(list.commands[2].object, "one/greybox");
+}
+
 }  // namespace

@@ -1,0 +1,14 @@
+// The snapshot command of a build without SDL2, SDL2_ttf or SDL2_image.
+#include <ostream>
+
+#include "frontends/cli/SnapshotCommand.h"
+
+namespace cli {
+
+int snapshotCommand(const SessionOptions&, const std::vector<std::string>&, std::ostream&, std::ostream& err) {
+    err << "escape: snapshot is not built: install libsdl2-dev, libsdl2-ttf-dev and libsdl2-image-dev "
+           "(scripts/setup.sh) and build again\n";
+    return 1;
+}
+
+}  // namespace cli
