@@ -5,12 +5,16 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <system_error>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasTransform.h"
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/PictureLibrary.h"
 #include "frontends/cli/snapshot/ContactSheet.h"
@@ -34,8 +38,6 @@ constexpr int kDefaultWidth = 720;
 constexpr int kCellWidth = 240;
 constexpr int kColumns = 6;
 constexpr int kItems = 20;
-// The stage band of the main screen, where game scenes and close-ups sit.
-constexpr float kStageTop = 90, kStageHeight = 920;
 
 struct Request {
     Shot shot;
@@ -99,9 +101,14 @@ bool parse(const std::vector<std::string>& words, Request& r, std::string& error
     return true;
 }
 
-SDL_Rect stageBand(const desktop::OffscreenCanvas& canvas) {
+// The pixels of the main screen's stage, where game scenes and close-ups sit.
+SDL_Rect stageBand(Session& session, const desktop::OffscreenCanvas& canvas) {
     float scale = canvas.width() / engine::kCanvasWidth;
-    return {0, int(kStageTop * scale), canvas.width(), int(kStageHeight * scale)};
+    engine::Ref<engine::SceneObject> stage = session.world().findAny("stage");
+    if (!stage) return {0, 0, canvas.width(), canvas.height()};
+    engine::RectF r = engine::canvasRect(*stage);
+    return {int(std::lround(r.x * scale)), int(std::lround(r.y * scale)), int(std::lround(r.w * scale)),
+            int(std::lround(r.h * scale))};
 }
 
 // A picture resource alone, filling a square cell: its image, or its shape and caption.
@@ -173,7 +180,7 @@ private:
         start.kind = Shot::Kind::Scene;
         start.scene = gameSceneNames().front();
         if (!stageShot(session, options_, start, error)) return false;
-        SDL_Rect band = stageBand(canvas_);
+        SDL_Rect band = stageBand(session, canvas_);
         for (const SceneRegion& region : sceneRegions()) {
             ContactSheet sheet(band.w, band.h, kColumns);
             for (const std::string& scene : region.scenes) {
@@ -188,19 +195,20 @@ private:
     }
 
     bool closeUps(const std::string& dir, std::string& error) {
-        SDL_Rect band = stageBand(canvas_);
-        ContactSheet sheet(band.w, band.h, kColumns);
+        std::unique_ptr<ContactSheet> sheet;
         for (int item = 0; item < kItems; ++item) {
             Session session;
             Shot shot;
             shot.kind = Shot::Kind::CloseUp;
             shot.item = item;
             if (!stageShot(session, options_, shot, error)) return false;
+            SDL_Rect band = stageBand(session, canvas_);
+            if (!sheet) sheet = std::make_unique<ContactSheet>(band.w, band.h, kColumns);
             SDL_Surface* picture = draw(session);
-            if (picture) sheet.add(picture, band, "about/Item" + std::to_string(item));
+            if (picture) sheet->add(picture, band, "about/Item" + std::to_string(item));
             SDL_FreeSurface(picture);
         }
-        return save(sheet, dir + "/closeups.png", error);
+        return save(*sheet, dir + "/closeups.png", error);
     }
 
     bool icons(const std::string& dir, std::string& error) {
