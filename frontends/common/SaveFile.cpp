@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/services/prefs/MemoryPreferences.h"
@@ -50,7 +51,8 @@ StorageFactory savedGameCopy(std::string path) {
         bytes << in.rdbuf();
         engine::PrefEntries entries;
         std::string why;
-        if (!in || !engine::decodePrefsFile(bytes.str(), entries, why)) {
+        std::vector<std::string> repairs;  // values left out: the picture shows what the game would load
+        if (!in || !engine::decodePrefsFile(bytes.str(), entries, why, repairs)) {
             error = "cannot read the saved game " + path + ": " + (in ? why : "no such file");
             return false;
         }
