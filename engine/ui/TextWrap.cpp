@@ -16,16 +16,19 @@ unsigned codePoint(const std::string& ch) {
     return 0;
 }
 
-// Characters that may not begin a line, and those that may not end one.
+// Characters that may not begin a line (closing punctuation, small kana,
+// the long-vowel mark, iteration marks), and those that may not end one.
 const std::set<std::string>& noLineStart() {
-    static const std::set<std::string> s = {"。", "、", "」", "』", "）", "！", "？", "・", "ー", "ぁ", "ぃ", "ぅ",
-                                            "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ",
-                                            "ャ", "ュ", "ョ", "，", "．", "：", "；", "】", "〕", ")", ",", ".",
-                                            "!", "?", ":", ";", "…"};
+    static const std::set<std::string> s = {
+        "。", "、", "」", "』", "）", "］", "｝", "〉", "》", "】", "〕", "”", "’", "！", "？", "‼", "⁉", "・", "：",
+        "；", "，", "．", "…", "‥", "ー", "〜", "～", "々", "ゝ", "ゞ", "ヽ", "ヾ", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ",
+        "ゃ", "ゅ", "ょ", "ゎ", "ゕ", "ゖ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "ㇰ",
+        "ㇱ", "ㇲ", "ㇳ", "ㇴ", "ㇵ", "ㇶ", "ㇷ", "ㇸ", "ㇹ", "ㇺ", "ㇻ", "ㇼ", "ㇽ", "ㇾ", "ㇿ", ")", "]", "}", ",",
+        ".", "!", "?", ":", ";"};
     return s;
 }
 const std::set<std::string>& noLineEnd() {
-    static const std::set<std::string> s = {"「", "『", "（", "【", "〔", "("};
+    static const std::set<std::string> s = {"「", "『", "（", "［", "｛", "〈", "《", "【", "〔", "“", "‘", "(", "[", "{"};
     return s;
 }
 
@@ -59,15 +62,24 @@ float approximateTextWidth(const std::string& utf8, float size) {
 
 namespace {
 
-// Where a line may break before character i (0 < i < n).
-bool canBreakBefore(const std::vector<std::string>& chars, size_t i) {
+bool isKatakana(const std::string& c) {
+    unsigned cp = codePoint(c);
+    return (cp >= 0x30a0 && cp <= 0x30ff) || (cp >= 0x31f0 && cp <= 0x31ff) || (cp >= 0xff66 && cp <= 0xff9f);
+}
+
+// How a line may break before character i (0 < i < n): never inside an
+// English word nor against the punctuation rules; inside a katakana word
+// only when the line holds no other place to break.
+enum class Break { Never, LastResort, Allowed };
+
+Break breakBefore(const std::vector<std::string>& chars, size_t i) {
     const std::string& prev = chars[i - 1];
     const std::string& cur = chars[i];
-    if (noLineStart().count(cur) || noLineEnd().count(prev)) return false;
-    if (isSpace(prev)) return true;
-    if (isSpace(cur)) return false;
-    // Between two narrow (Latin) characters only at spaces.
-    return isWide(prev) || isWide(cur);
+    if (noLineStart().count(cur) || noLineEnd().count(prev)) return Break::Never;
+    if (isSpace(prev)) return Break::Allowed;
+    if (isSpace(cur) || (!isWide(prev) && !isWide(cur))) return Break::Never;
+    if (isKatakana(prev) && isKatakana(cur)) return Break::LastResort;
+    return Break::Allowed;
 }
 
 void wrapParagraph(const std::vector<std::string>& chars, float width, float size, const TextMeasure& measure,
@@ -78,15 +90,28 @@ void wrapParagraph(const std::vector<std::string>& chars, float width, float siz
         while (start < n && isSpace(chars[start])) ++start;
         if (start >= n) break;
         std::string line;
-        size_t end = start, lastBreak = 0;
+        size_t end = start, lastAllowed = 0, lastResort = 0;
+        bool full = false;
         while (end < n) {
             std::string candidate = line + chars[end];
-            if (end > start && measure(candidate, size) > width) break;
+            if (end > start && measure(candidate, size) > width) {
+                full = true;
+                break;
+            }
             line = candidate;
             ++end;
-            if (end < n && canBreakBefore(chars, end)) lastBreak = end;
+            if (end < n) {
+                Break b = breakBefore(chars, end);
+                if (b == Break::Allowed) lastAllowed = end;
+                else if (b == Break::LastResort) lastResort = end;
+            }
         }
-        if (end < n && lastBreak > start) end = lastBreak;
+        if (full) {
+            if (lastAllowed > start) end = lastAllowed;
+            else if (lastResort > start) end = lastResort;
+            else  // One word longer than the line: it overflows rather than being cut.
+                while (end < n && breakBefore(chars, end) == Break::Never) ++end;
+        }
         // Punctuation that may not start a line hangs on this one.
         while (end < n && noLineStart().count(chars[end])) ++end;
         std::string out;

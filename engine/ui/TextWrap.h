@@ -1,7 +1,10 @@
 // The one line breaker: wraps UTF-8 text inside a width. English breaks at
-// spaces; Japanese may break between any two characters except that no line
-// starts with closing punctuation (。、」！？ and the like) and no line ends
-// with an opening bracket (「 and the like). Explicit "\n" always breaks.
+// spaces only: a word longer than the line overflows it rather than being
+// cut. Japanese may break between any two characters except that no line
+// starts with closing punctuation (。、」！？ and the like), a small kana or
+// the long-vowel mark ー, no line ends with an opening bracket (「 and the
+// like), and a word of katakana is split only when the line has no other
+// place to break. Explicit "\n" always breaks.
 #pragma once
 #include <functional>
 #include <string>

@@ -38,8 +38,28 @@ TEST(TextWrap, EnglishBreaksAtSpacesAndKeepsExplicitBreaks) {
     EXPECT_EQ(wrap("The door is locked.", 12), (std::vector<std::string>{"The door is", "locked."}));
     EXPECT_EQ(wrap("Look closer", 40), (std::vector<std::string>{"Look closer"}));
     EXPECT_EQ(wrap("one\ntwo three", 40), (std::vector<std::string>{"one", "two three"}));
-    // A word longer than the line is cut rather than lost.
-    EXPECT_EQ(wrap("unbelievable", 5), (std::vector<std::string>{"unbel", "ievab", "le"}));
+    // A word is never cut: one longer than the line overflows it.
+    EXPECT_EQ(wrap("Yellow", 5), (std::vector<std::string>{"Yellow"}));
+    EXPECT_EQ(wrap("a unbelievable b", 5), (std::vector<std::string>{"a", "unbelievable", "b"}));
+    EXPECT_EQ(wrap("▼ Turn round", 8), (std::vector<std::string>{"▼ Turn", "round"}));
+}
+
+TEST(TextWrap, SmallKanaTheLongVowelMarkAndKatakanaWordsStayWithTheirLine) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // A katakana word moves to the next line whole when the line can break before it...
+        {"遠くのスコップ", 5, {"遠くの", "スコップ"}},
+        {"ドライバーで開ける", 5, {"ドライバー", "で開ける"}},
+        // ...and is split only when it fills the line by itself, never before a small kana or ー.
+        {"スコップスコップ", 3, {"スコッ", "プス", "コップ"}},
+        {"ボールー", 3, {"ボー", "ルー"}},
+        {"ちょっと待って", 2, {"ちょっ", "と", "待っ", "て"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wrap(c.text, c.width), c.lines) << c.text;
 }
 
 TEST(TextWrap, WideCharactersAreTwoColumns) {
