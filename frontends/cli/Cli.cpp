@@ -137,11 +137,9 @@ int validate(Options& o, std::ostream& out, std::ostream& err) {
         err << "escape: " << error << "\n";
         return 1;
     }
-    std::vector<std::string> warnings;
-    auto problems = validateContent(session.resources(), session.types(), &warnings);
+    auto problems = validateContent(session.resources(), session.types());
     for (auto& p : problems) out << p << "\n";
-    for (auto& w : warnings) out << "warning: " << w << "\n";
-    if (problems.empty()) out << "validate: ok" << (warnings.empty() ? "" : " (" + std::to_string(warnings.size()) + " warnings)") << "\n";
+    if (problems.empty()) out << "validate: ok\n";
     else out << "validate: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << "\n";
     return problems.empty() ? 0 : 1;
 }
