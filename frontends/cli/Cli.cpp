@@ -8,6 +8,7 @@
 #include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/Session.h"
 #include "frontends/cli/SnapshotCommand.h"
+#include "frontends/cli/SoundCommand.h"
 #include "frontends/cli/TextPlay.h"
 #include "frontends/cli/Validate.h"
 
@@ -29,6 +30,8 @@ const char* const kUsage =
     "  snapshot --contact-sheet DIR\n"
     "                draw a screen (or, with --save FILE, the saved game) or sheets of every\n"
     "                scene, close-up and icon to PNG without a display (a build with SDL2)\n"
+    "  sound NAME [--wav FILE] [--rate HZ]\n"
+    "                render a sound of the pack (se00..se25, bgm1, bgm2); write it as WAV\n"
     "options:\n"
     "  --content DIR  use the content pack in DIR instead of the built-in one\n"
     "  --save FILE    keep the saved game in FILE (play defaults to the user's data folder,\n"
@@ -75,7 +78,8 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
             if (!value(o.session.firstScene)) return false;
         } else if (a == "--log") {
             o.echoLog = true;
-        } else if (!o.words.empty() && (o.words[0] == "explore" || o.words[0] == "map" || snapshot)) {
+        } else if (!o.words.empty() &&
+                   (o.words[0] == "explore" || o.words[0] == "map" || o.words[0] == "sound" || snapshot)) {
             o.words.push_back(a);  // their own options
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             error = "unknown option " + a;
@@ -163,6 +167,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (command == "explore") return exploreCommand(o.session, o.words, out, err);
     if (command == "map") return mapCommand(o.session, o.words, out, err);
     if (command == "snapshot") return snapshotCommand(o.session, o.words, out, err);
+    if (command == "sound") return soundCommand(o.session, o.words, out, err);
     if (command == "help") {
         out << kUsage << "in play:\n" << playHelp();
         return 0;

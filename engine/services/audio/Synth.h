@@ -1,34 +1,20 @@
-// Renders a sound recipe to mono PCM. Every sound of the game is a recipe
-// (content/sounds/<id>.json), not a recording: a list of notes, each a
-// waveform sweeping from one frequency to another under a simple envelope.
-//   {"notes": [{"wave": "square", "freq": 660, "freqEnd": 990, "start": 0,
-//               "duration": 0.12, "volume": 0.4, "attack": 0.005,
-//               "release": 0.05}], "loop": false}
-// Waves: sine, square, triangle, saw, noise.
+// Renders a sound recipe (SoundRecipe.h) to mono PCM, deterministically: the
+// same recipe and rate always give the same samples, so tests can check them.
+// Samples are not clamped here (the mixers clamp what they play), so a test
+// can tell a recipe that clips.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "engine/services/audio/SoundRecipe.h"
+
 namespace engine {
 
-struct SynthNote {
-    std::string wave = "sine";
-    float freq = 440, freqEnd = 440;
-    float start = 0, duration = 0.1f;
-    float volume = 0.5f;
-    float attack = 0.005f, release = 0.03f;
-};
-
-struct SoundRecipe {
-    std::vector<SynthNote> notes;
-    bool loop = false;
-    float length() const;
-};
-
-// False (with `error` set) when the JSON is not a valid recipe.
-bool parseSoundRecipe(const std::string& json, SoundRecipe& out, std::string& error);
+// ceil(length * rate) + 1 samples for a one-shot; exactly round(length *
+// rate) for a loop, whose ringing end is folded onto its start so that it
+// loops without a click.
 std::vector<float> renderSound(const SoundRecipe& recipe, int sampleRate);
-// 16-bit mono WAV file bytes of rendered samples.
+// 16-bit mono WAV file bytes of rendered samples (clamped to -1..1).
 std::string encodeWav(const std::vector<float>& samples, int sampleRate);
 
 }  // namespace engine
