@@ -1,4 +1,4 @@
-// Parses the command line and runs play, run, validate, explore or map.
+// Parses the command line and runs play, run, validate, explore, map, snapshot or sound.
 #include "frontends/cli/Cli.h"
 
 #include <fstream>
