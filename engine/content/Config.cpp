@@ -17,7 +17,7 @@ Config Config::fromResources(const ResourceIndex& resources, std::string& error)
     return config;
 }
 
-const nlohmann::json* Config::find(const std::string& key) const {
+const nlohmann::json* Config::value(const std::string& key) const {
     const nlohmann::json* node = &root_;
     size_t start = 0;
     for (;;) {
@@ -31,23 +31,23 @@ const nlohmann::json* Config::find(const std::string& key) const {
 }
 
 std::string Config::text(const std::string& key, const std::string& fallback) const {
-    const nlohmann::json* v = find(key);
+    const nlohmann::json* v = value(key);
     return v && v->is_string() ? v->get<std::string>() : fallback;
 }
 
 double Config::number(const std::string& key, double fallback) const {
-    const nlohmann::json* v = find(key);
+    const nlohmann::json* v = value(key);
     return v && v->is_number() ? v->get<double>() : fallback;
 }
 
 bool Config::flag(const std::string& key, bool fallback) const {
-    const nlohmann::json* v = find(key);
+    const nlohmann::json* v = value(key);
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
 std::vector<std::string> Config::texts(const std::string& key) const {
     std::vector<std::string> out;
-    const nlohmann::json* v = find(key);
+    const nlohmann::json* v = value(key);
     if (v && v->is_array())
         for (auto& e : *v)
             if (e.is_string()) out.push_back(e.get<std::string>());

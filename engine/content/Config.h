@@ -21,10 +21,11 @@ public:
     double number(const std::string& key, double fallback = 0) const;
     bool flag(const std::string& key, bool fallback = false) const;
     std::vector<std::string> texts(const std::string& key) const;
-    bool has(const std::string& key) const { return find(key) != nullptr; }
+    bool has(const std::string& key) const { return value(key) != nullptr; }
+    // The value at a dotted key, or null when there is none.
+    const nlohmann::json* value(const std::string& key) const;
 
 private:
-    const nlohmann::json* find(const std::string& key) const;
     nlohmann::json root_ = nlohmann::json::object();
 };
 

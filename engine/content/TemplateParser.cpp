@@ -37,7 +37,7 @@ public:
            std::vector<std::string>& errors)
         : file_(file), types_(types), resources_(resources), errors_(errors) {}
 
-    bool node(const json& j, const std::string& path, TemplateNode& out) {
+    bool node(const json& j, const std::string& path, TemplateNode& out, int depth = 0) {
         if (!j.is_object()) return fail(path, "", "an object must be a JSON object");
         bool ok = true;
         // The name comes first, so that a problem with any other key names
@@ -58,6 +58,10 @@ public:
                 else out.active = v.get<bool>();
             } else if (key == "rect") {
                 if (!numbers(v, 4)) ok = fail(here, "rect", "expected [x, y, width, height]");
+                else if (!saneRect(v))
+                    ok = fail(here, "rect",
+                              "expected a position within +-" + std::to_string(int(kRectLimit)) +
+                                  " and a width and height from 0 to that");
                 else {
                     out.rect = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
                     out.hasRect = true;
@@ -79,10 +83,15 @@ public:
         if (j.contains("children")) {
             const json& list = j["children"];
             if (!list.is_array()) ok = fail(here, "children", "expected a list");
+            else if (depth >= kMaxTemplateDepth && !list.empty())
+                // Every pass over a tree recurses; a runaway nesting must not
+                // overflow the stack of the loader or of the game.
+                ok = fail(here, "children",
+                          "objects nested more than " + std::to_string(kMaxTemplateDepth) + " levels deep");
             else
                 for (auto& c : list) {
                     out.children.emplace_back();
-                    ok = node(c, here, out.children.back()) && ok;
+                    ok = node(c, here, out.children.back(), depth + 1) && ok;
                 }
         }
         return ok;
@@ -101,6 +110,17 @@ public:
     }
 
 private:
+    // Far beyond any canvas, but small enough for every float computation.
+    static constexpr double kRectLimit = 100000;
+
+    static bool saneRect(const json& v) {
+        for (size_t i = 0; i < 4; ++i) {
+            double x = v[i].get<double>();
+            if (!(x >= (i < 2 ? -kRectLimit : 0) && x <= kRectLimit)) return false;
+        }
+        return true;
+    }
+
     static bool numbers(const json& v, size_t n) {
         if (!v.is_array() || v.size() != n) return false;
         for (auto& e : v)

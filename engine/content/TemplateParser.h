@@ -17,6 +17,10 @@ namespace engine {
 class TypeRegistry;
 class ResourceIndex;
 
+// How deep objects may nest below a template's root; the deepest real
+// template is a handful of levels.
+inline constexpr int kMaxTemplateDepth = 64;
+
 std::shared_ptr<Template> parseTemplate(const std::string& resource, const std::string& text,
                                         const TypeRegistry& types, const ResourceIndex& resources,
                                         std::vector<std::string>& errors);

@@ -1,6 +1,8 @@
 // Splitting command lines and dispatching them to the command tables.
 #include "frontends/cli/Commands.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace cli {
@@ -29,6 +31,19 @@ CommandLine splitCommand(const std::string& line) {
 std::string unquote(const std::string& text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
     return text;
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(out);
+}
+
+bool noArguments(const CommandLine& line, std::string& failure) {
+    if (line.words.size() == 1) return true;
+    failure = "expected nothing after " + line.words[0] + ", got \"" + line.rest(1) + "\"";
+    return false;
 }
 
 bool runCommand(Session& session, const CommandLine& line, std::ostream& out, std::string& failure) {

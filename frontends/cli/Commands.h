@@ -44,4 +44,10 @@ std::string commandUsage();
 // A quoted "" stands for the empty text in expectations and arguments.
 std::string unquote(const std::string& text);
 
+// A finite number in plain decimal notation ("2", "-0.5", "1e3"); not "nan",
+// "inf" or "0x10", which a script means as nothing it could carry out.
+bool parseNumber(const std::string& text, double& out);
+// False with `failure` when a command that takes no argument was given some.
+bool noArguments(const CommandLine& line, std::string& failure);
+
 }  // namespace cli

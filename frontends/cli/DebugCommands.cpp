@@ -1,15 +1,20 @@
 // Commands for authors and testers that reach past the player's fingers:
 // jump to a game scene, hand over an item, call any operation, dump the
 // saved game.
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <variant>
 
 #include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/Session.h"
+#include "game/state/Global.h"
 
 namespace cli {
 
@@ -43,6 +48,22 @@ bool callOn(Session& s, const std::string& objectName, const std::string& typeNa
     return true;
 }
 
+// An operation refuses what it cannot do with an error line and returns; for
+// a script that is a line that could not be carried out.
+std::string firstErrorSince(Session& s, size_t logged) {
+    const auto& lines = s.log().lines();
+    for (size_t i = logged; i < lines.size(); ++i)
+        if (lines[i].level == engine::LogLevel::Error) return lines[i].text;
+    return "";
+}
+
+bool carriedOut(Session& s, bool done, const std::string& what, size_t logged, std::string& failure) {
+    if (done) return true;
+    std::string error = firstErrorSince(s, logged);
+    failure = "expected " + what + ", got " + (error.empty() ? "nothing done" : "the error: " + error);
+    return false;
+}
+
 // The argument as the operation takes it.
 bool parseArg(Session& s, engine::ArgKind kind, const std::string& text, engine::Arg& out, std::string& failure) {
     char* end = nullptr;
@@ -52,15 +73,15 @@ bool parseArg(Session& s, engine::ArgKind kind, const std::string& text, engine:
             failure = "expected no argument, got \"" + text + "\"";
             return false;
         case engine::ArgKind::Int: {
-            long v = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end) break;
+            long long v = std::strtoll(text.c_str(), &end, 10);
+            if (text.empty() || *end || v < INT_MIN || v > INT_MAX) break;
             out = int(v);
             return true;
         }
         case engine::ArgKind::Float: {
-            float v = std::strtof(text.c_str(), &end);
-            if (text.empty() || *end) break;
-            out = v;
+            double v;
+            if (!parseNumber(text, v) || std::fabs(v) > FLT_MAX) break;
+            out = float(v);
             return true;
         }
         case engine::ArgKind::Text: out = unquote(text); return true;
@@ -82,13 +103,21 @@ const std::vector<Command>& debugCommands() {
     static const std::vector<Command> table = {
         {"goto", "goto SCENE          show a game scene (Move.OnMove)", 2,
          [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
-             return callOn(s, "Move", "Move", "OnMove", l.words[1], failure);
+             size_t logged = s.log().lines().size();
+             return callOn(s, "Move", "Move", "OnMove", l.words[1], failure) &&
+                    carriedOut(s, s.gameScene() == l.words[1], "scene " + l.words[1], logged, failure);
          }},
         {"give", "give N              pick up item N (Item.OnGet)", 2,
          [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
              engine::Arg n;
-             return parseArg(s, engine::ArgKind::Int, l.words[1], n, failure) &&
-                    callOn(s, "Item", "Item", "OnGet", n, failure);
+             size_t logged = s.log().lines().size();
+             if (!parseArg(s, engine::ArgKind::Int, l.words[1], n, failure) ||
+                 !callOn(s, "Item", "Item", "OnGet", n, failure))
+                 return false;
+             int item = std::get<int>(n);
+             bool got = Global::instance && item >= 0 && size_t(item) < Global::instance->status.size() &&
+                        Global::instance->status[size_t(item)] == "got";
+             return carriedOut(s, got, "item " + l.words[1] + " picked up", logged, failure);
          }},
         {"call", "call OBJECT TYPE.OP [ARG]  call an operation (int, number, text or object name)", 3,
          [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
@@ -101,11 +130,16 @@ const std::vector<Command>& debugCommands() {
                  return false;
              }
              engine::Arg arg;
-             return parseArg(s, op->arg, l.rest(3), arg, failure) &&
-                    callOn(s, l.words[1], type->name, op->name, arg, failure);
+             size_t logged = s.log().lines().size();
+             if (!parseArg(s, op->arg, l.rest(3), arg, failure) ||
+                 !callOn(s, l.words[1], type->name, op->name, arg, failure))
+                 return false;
+             std::string error = firstErrorSince(s, logged);
+             return carriedOut(s, error.empty(), call + " to be carried out", logged, failure);
          }},
         {"dump", "dump                the saved game, key=value in the store's order", 1,
-         [](Session& s, const CommandLine&, std::ostream& out, std::string&) {
+         [](Session& s, const CommandLine& l, std::ostream& out, std::string& failure) {
+             if (!noArguments(l, failure)) return false;
              for (auto& [key, value] : s.prefs().entries()) {
                  out << key << "=";
                  if (std::holds_alternative<int>(value)) out << std::get<int>(value);

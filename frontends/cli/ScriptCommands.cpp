@@ -1,6 +1,6 @@
 // The commands of a script that act like a player: taps by name, by point
 // and on inventory slots, waiting, restarting the app, and expectations.
-#include <cstdlib>
+#include <algorithm>
 #include <ostream>
 
 #include "engine/core/World.h"
@@ -13,10 +13,26 @@ namespace cli {
 
 namespace {
 
-bool number(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+// The longest wait a script may ask for: eleven days of virtual time.
+constexpr double kLongestWait = 1e6;
+
+// The first minute of a wait runs frame by frame, as a device would. Beyond
+// it, whenever nothing is animating, the clock jumps to the next timed event
+// (or the end) in one step, so that a wait of days ends at once.
+void waitFor(Session& s, double seconds) {
+    constexpr double kExactSeconds = 60;
+    engine::World& world = s.world();
+    double end = world.now() + seconds;
+    s.advance(std::min(seconds, kExactSeconds));
+    while (world.now() < end - 1e-9) {
+        double step = std::min(Session::kFrame, end - world.now());
+        if (!s.fading()) {
+            double until = end;
+            if (auto due = world.scheduler().nextDue()) until = std::min(until, *due);
+            step = std::max(step, until - world.now());
+        }
+        world.step(step);
+    }
 }
 
 bool tapNamed(Session& s, const std::string& name, std::string& failure) {
@@ -42,8 +58,9 @@ const std::vector<Command>& scriptCommands() {
         {"tapat", "tapat X Y           tap the canvas (720 x 1280) at a point", 3,
          [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
              double x, y;
-             if (!number(l.words[1], x) || !number(l.words[2], y)) {
-                 failure = "expected two numbers, got \"" + l.rest(1) + "\"";
+             if (l.words.size() > 3 || !parseNumber(l.words[1], x) || !parseNumber(l.words[2], y) || x < 0 ||
+                 y < 0 || x > engine::kCanvasWidth || y > engine::kCanvasHeight) {
+                 failure = "expected a point on the 720 x 1280 canvas, got \"" + l.rest(1) + "\"";
                  return false;
              }
              s.world().queueTap(float(x), float(y));
@@ -57,15 +74,16 @@ const std::vector<Command>& scriptCommands() {
         {"wait", "wait SECONDS        let the virtual clock run", 2,
          [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
              double seconds;
-             if (!number(l.words[1], seconds) || seconds < 0) {
-                 failure = "expected a number of seconds, got \"" + l.words[1] + "\"";
+             if (l.words.size() > 2 || !parseNumber(l.words[1], seconds) || seconds < 0 || seconds > kLongestWait) {
+                 failure = "expected a number of seconds from 0 to 1000000, got \"" + l.rest(1) + "\"";
                  return false;
              }
-             s.advance(seconds);
+             waitFor(s, seconds);
              return true;
          }},
         {"restart", "restart             close the app and start it again (the saved game stays)", 1,
-         [](Session& s, const CommandLine&, std::ostream&, std::string&) {
+         [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
+             if (!noArguments(l, failure)) return false;
              s.restart();
              return true;
          }},

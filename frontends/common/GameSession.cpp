@@ -8,6 +8,7 @@
 #include "engine/services/audio/Audio.h"
 #include "engine/services/prefs/MemoryPreferences.h"
 #include "engine/ui/Picture.h"
+#include "game/GameConfig.h"
 #include "game/GameTypes.h"
 #include "game/state/Global.h"
 #include "tools/embed/EmbeddedContent.h"
@@ -39,6 +40,12 @@ bool GameSession::open(const SessionOptions& options, std::string& error) {
     } else {
         resources_ = engine::ResourceIndex::fromDirectory(options.contentDir, error);
         if (!error.empty()) return false;
+    }
+    std::vector<std::string> problems;
+    if (!checkGameConfig(resources_, problems)) {
+        error = problems.front();
+        for (size_t i = 1; i < problems.size(); ++i) error += "\n" + problems[i];
+        return false;
     }
     registerGameTypes(types_);
     log_.echoTo(options.logEcho);

@@ -86,6 +86,33 @@ TEST_F(Templates, ABrokenTemplateInstantiatesNothingAndLogsItsProblem) {
     EXPECT_TRUE(tw.log.contains("gameScenes/garbled.json: not valid JSON"));
 }
 
+TEST_F(Templates, RefusesRunawayNestingAndAbsurdRectsNamingFileAndObject) {
+    struct Case {
+        std::string text, message;
+    };
+    std::string deep = R"({"name": "room")";
+    for (int i = 0; i < 100000; ++i) deep += R"(, "children": [{"name": "n")";
+    for (int i = 0; i < 100000; ++i) deep += "}]";
+    deep += "}";
+    std::string at64 = "room";
+    for (int i = 0; i < 64; ++i) at64 += "/n";
+    const Case cases[] = {
+        {deep, "scenes/room.json: " + at64 + ": children: objects nested more than 64 levels deep"},
+        {R"({"name": "room", "rect": [0, 0, 1e308, -1e308]})",
+         "scenes/room.json: room: rect: expected a position within +-100000 and a width and height from 0 to that"},
+        {R"({"name": "room", "children": [{"name": "door", "rect": [1e6, 0, 10, 10]}]})",
+         "scenes/room.json: room/door: rect: expected a position within +-100000 and a width and height from 0 to that"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TemplateCache cache(tw.types, tw.resources);
+        tw.resources.add("scenes/room.json", c.text);
+        std::vector<std::string> errors;
+        EXPECT_EQ(cache.get("scenes/room", &errors), nullptr);
+        EXPECT_EQ(errors, std::vector<std::string>{c.message});
+    }
+}
+
 TEST_F(Templates, ReferencesInsideATemplatePointIntoEachNewInstance) {
     tw.addFixtures("cli/templates");
     tw.make();

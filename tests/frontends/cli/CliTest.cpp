@@ -53,7 +53,18 @@ TEST(CliRun, TheFirstFailingLineStopsTheScriptWithItsNumber) {
         {"tap start\nwait 1\nexpect visible start\n", "stdin:3: expected start visible, got absent\n"},
         {"expect hidden logo\n", "stdin:1: expected logo hidden, got visible\n"},
         {"expect log Welcome\n", "stdin:1: expected a log line with \"Welcome\", got an empty log\n"},
-        {"wait soon\n", "stdin:1: expected a number of seconds, got \"soon\"\n"},
+        {"wait soon\n", "stdin:1: expected a number of seconds from 0 to 1000000, got \"soon\"\n"},
+        {"wait 1\nwait inf\n", "stdin:2: expected a number of seconds from 0 to 1000000, got \"inf\"\n"},
+        {"wait nan\n", "stdin:1: expected a number of seconds from 0 to 1000000, got \"nan\"\n"},
+        {"wait 0x10\n", "stdin:1: expected a number of seconds from 0 to 1000000, got \"0x10\"\n"},
+        {"wait 1e9\n", "stdin:1: expected a number of seconds from 0 to 1000000, got \"1e9\"\n"},
+        {"wait 99999999999999999999\n",
+         "stdin:1: expected a number of seconds from 0 to 1000000, got \"99999999999999999999\"\n"},
+        {"wait 1 2\n", "stdin:1: expected a number of seconds from 0 to 1000000, got \"1 2\"\n"},
+        {"tapat nan nan\n", "stdin:1: expected a point on the 720 x 1280 canvas, got \"nan nan\"\n"},
+        {"tapat 1e30 -1e30\n", "stdin:1: expected a point on the 720 x 1280 canvas, got \"1e30 -1e30\"\n"},
+        {"restart now\n", "stdin:1: expected nothing after restart, got \"now\"\n"},
+        {"dump all\n", "stdin:1: expected nothing after dump, got \"all\"\n"},
         {"jump 3\n", "stdin:1: unknown command \"jump\"\n"},
         {"tap\n", "stdin:1: usage: tap NAME            tap an object (name or path) as a finger would\n"},
     };
@@ -62,6 +73,47 @@ TEST(CliRun, TheFirstFailingLineStopsTheScriptWithItsNumber) {
         Outcome o = escape({"run", "-"}, c.script);
         EXPECT_EQ(o.status, 1);
         EXPECT_EQ(o.err, c.message);
+    }
+}
+
+// Debug commands that the game refuses with an error line fail the run.
+TEST(CliRun, ADebugCommandTheGameRefusesFailsTheRun) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"give 999\n", "stdin:1: expected item 999 picked up, got the error: "},
+        {"give -1\n", "stdin:1: expected item -1 picked up, got the error: "},
+        {"give 99999999999\n", "stdin:1: expected an integer, got \"99999999999\"\n"},
+        {"goto nosuch\n", "stdin:1: expected scene nosuch, got the error: nosuch"},
+        {"call Move Move.OnMove nosuch\n", "stdin:1: expected Move.OnMove to be carried out, got the error: nosuch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Outcome o = escape({"--scene", "main", "run", "-"}, c.script, ESCAPE_CONTENT);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err.rfind(c.message, 0), 0u) << o.err;
+    }
+    Outcome o = escape({"--scene", "main", "run", "-"}, "give 3\ngoto naka1\nexpect item 3 got\n", ESCAPE_CONTENT);
+    EXPECT_EQ(o.status, 0) << o.err;
+}
+
+// Eleven days of virtual time: the clock jumps between timed events instead
+// of stepping 57 million frames.
+TEST(CliRun, ALongWaitEndsAndKeepsTheGameGoing) {
+    Outcome o = escape({"--scene", "main", "run", "-"}, "wait 1000000\ngive 3\nexpect item 3 got\nexpect scene room1\n",
+                       ESCAPE_CONTENT);
+    EXPECT_EQ(o.status, 0) << o.err;
+}
+
+TEST(CliRun, RunAndValidateRefuseAPackWithoutItsConfiguration) {
+    std::string pack = std::string(ESCAPE_FIXTURES) + "/cli/templates";
+    for (const char* command : {"validate", "run"}) {
+        SCOPED_TRACE(command);
+        Outcome o = command == std::string("run") ? escape({"run", "-"}, "wait 1\n", pack) : escape({command}, "", pack);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, "escape: config.json: missing (the advertising identifiers and web addresses live there)\n");
     }
 }
 
