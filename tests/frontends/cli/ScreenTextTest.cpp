@@ -57,13 +57,13 @@ TEST(ScreenText, ACluePatternIsReadAsAGridAndATimedSceneSaysSomethingIsHappening
     EXPECT_EQ(stone.find("picture: ■"), std::string::npos) << "the cells are told once, as the grid";
     EXPECT_EQ(stone.find("something is happening"), std::string::npos);
 
-    // The key in the cupboard turns by itself after a while; a bare w waits
+    // The key in the cuckoo clock turns by itself after a while; a bare w waits
     // for it.
     std::string turning = lastScreen("en", ":goto naka2_3key\n");
     EXPECT_NE(turning.find("something is happening (w waits for it)\n"), std::string::npos) << turning;
-    EXPECT_EQ(turning.find("unlocked"), std::string::npos) << turning;
+    EXPECT_EQ(turning.find("clicks open"), std::string::npos) << turning;
     std::string turned = lastScreen("en", ":goto naka2_3key\nw\n");
-    EXPECT_NE(turned.find("picture: Click... it's unlocked!\n"), std::string::npos) << turned;
+    EXPECT_NE(turned.find("picture: Cuckoo! The cupboard clicks open\n"), std::string::npos) << turned;
 }
 
 }  // namespace
