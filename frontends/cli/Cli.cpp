@@ -141,9 +141,11 @@ int validate(Options& o, std::ostream& out, std::ostream& err) {
         err << "escape: " << error << "\n";
         return 1;
     }
-    auto problems = validateContent(session.resources(), session.types());
+    std::vector<std::string> warnings;
+    auto problems = validateContent(session.resources(), session.types(), &warnings);
     for (auto& p : problems) out << p << "\n";
-    if (problems.empty()) out << "validate: ok\n";
+    for (auto& w : warnings) out << "warning: " << w << "\n";
+    if (problems.empty()) out << "validate: ok" << (warnings.empty() ? "" : " (" + std::to_string(warnings.size()) + " warnings)") << "\n";
     else out << "validate: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << "\n";
     return problems.empty() ? 0 : 1;
 }

@@ -78,6 +78,7 @@ struct Validator {
     const engine::ResourceIndex& resources;
     engine::TemplateCache templates;
     std::vector<std::string> problems;
+    std::vector<std::string> warnings;
 
     void parseAll() {
         for (auto* folder : kTemplateFolders)
@@ -192,6 +193,36 @@ struct Validator {
             }
     }
 
+    // Game scenes still drawn as greybox: a warning until every scene is drawn.
+    void greybox() {
+        engine::PictureLibrary pictures(resources);
+        auto drawn = [&](const engine::ComponentSetting& c) {
+            std::string image, sprite, shape = "rect";
+            for (auto& f : c.fields)
+                if (f.value.is_string()) {
+                    if (f.field->name == "image") image = f.value.get<std::string>();
+                    if (f.field->name == "sprite") sprite = f.value.get<std::string>();
+                    if (f.field->name == "shape") shape = f.value.get<std::string>();
+                }
+            const engine::PictureDef* def = sprite.empty() ? nullptr : pictures.find(sprite);
+            return !image.empty() || (def && !def->image.empty()) || (def ? def->shape : shape) == "none";
+        };
+        for (auto& scene : gameSceneNames()) {
+            auto t = templates.get("gameScenes/" + scene);
+            if (!t) continue;
+            std::vector<std::string> bare;
+            forEachNode(t->root, t->root.name, [&](const engine::TemplateNode& n, const std::string&) {
+                for (auto& c : n.components)
+                    if (c.type->name == "Picture" && !drawn(c)) bare.push_back(n.name);
+            });
+            if (bare.empty()) continue;
+            std::string names;
+            for (size_t i = 0; i < bare.size() && i < 4; ++i) names += (i ? ", " : "") + bare[i];
+            if (bare.size() > 4) names += " and " + std::to_string(bare.size() - 4) + " more";
+            warnings.push_back(t->file + ": greybox pictures (no image yet): " + names);
+        }
+    }
+
     void reachability() {
         std::set<std::string> reached = reachableScenes(templates, "room1");
         for (auto& scene : gameSceneNames())
@@ -203,14 +234,19 @@ struct Validator {
 
 }  // namespace
 
-std::vector<std::string> validateContent(const engine::ResourceIndex& resources, const engine::TypeRegistry& types) {
-    Validator v{resources, engine::TemplateCache(types, resources), {}};
+std::vector<std::string> validateContent(const engine::ResourceIndex& resources, const engine::TypeRegistry& types,
+                                         std::vector<std::string>* warnings) {
+    Validator v{resources, engine::TemplateCache(types, resources), {}, {}};
     v.parseAll();
     v.required();
     v.sceneObjectReferences();
     v.lookedUpObjects();
     v.reachability();
     v.art();
+    if (warnings) {
+        v.greybox();
+        *warnings = v.warnings;
+    }
     return v.problems;
 }
 

@@ -15,7 +15,9 @@ class TypeRegistry;
 namespace cli {
 
 // One line per problem, naming the file (and object and field where there
-// is one); empty when the pack is sound.
-std::vector<std::string> validateContent(const engine::ResourceIndex& resources, const engine::TypeRegistry& types);
+// is one); empty when the pack is sound. `warnings`, when given, gets what is
+// allowed but not finished: game scenes with pictures still drawn as greybox.
+std::vector<std::string> validateContent(const engine::ResourceIndex& resources, const engine::TypeRegistry& types,
+                                         std::vector<std::string>* warnings = nullptr);
 
 }  // namespace cli

@@ -40,6 +40,10 @@ std::string shotName(const Shot& shot) {
 }
 
 bool moveToScene(Session& session, const std::string& scene, std::string& error) {
+    if (!session.resources().has("gameScenes/" + scene)) {
+        error = "no game scene \"" + scene + "\" (gameScenes/" + scene + ".json) in the pack";
+        return false;
+    }
     if (!run(session, "goto " + scene, error)) return false;
     settle(session);
     return true;

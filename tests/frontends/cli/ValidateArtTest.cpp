@@ -91,3 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
              "icons/icon0.json: image \"art/kit/snow.svg\": is named without its .svg extension"}));
 
 }  // namespace
+
+namespace {
+
+TEST(ValidateGreybox, WarnsOfGameScenesWithPicturesStillWithoutImages) {
+    engine::TypeRegistry types;
+    registerGameTypes(types);
+    engine::ResourceIndex resources;
+    resources.add("art/kit/snow.svg", svg(""));
+    resources.add("pictures/snow.json", R"({"image": "art/kit/snow"})");
+    resources.add("gameScenes/room1.json", R"({"name": "room1", "children": [
+        {"name": "ground", "components": [{"type": "Picture", "image": "art/kit/snow"}]},
+        {"name": "drift", "components": [{"type": "Picture", "sprite": "pictures/snow"}]},
+        {"name": "hotspot", "components": [{"type": "Picture", "shape": "none"}]},
+        {"name": "hut", "components": [{"type": "Picture", "color": "#884422"}]}]})");
+    resources.add("gameScenes/room2.json", R"({"name": "room2", "children": [
+        {"name": "ground", "components": [{"type": "Picture", "image": "art/kit/snow"}]}]})");
+    std::vector<std::string> warnings;
+    cli::validateContent(resources, types, &warnings);
+    EXPECT_EQ(warnings, std::vector<std::string>{"gameScenes/room1.json: greybox pictures (no image yet): hut"});
+}
+
+}  // namespace
