@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser game with Debian's em++ into $BUILD_DIR/web (build/web
-# by default): the page, its script, the WebAssembly core with the content
-# built in, the web app manifest and the service worker of the offline copy.
+# by default): the page, its scripts, the WebAssembly core with the content
+# built in (but the art), the art as SVG files under art/, the manifest of
+# files (files.json), the web app manifest and the service worker of the
+# offline copy.
 # Serve that folder over http(s) or from localhost and open index.html.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -20,9 +22,11 @@ cmake --build "$WEB_BUILD" -j "$JOBS"
 
 rm -rf "$OUT"
 mkdir -p "$OUT"
-cp frontends/web/index.html frontends/web/game.js frontends/web/manifest.webmanifest frontends/web/icon.svg \
-    "$WEB_BUILD/escape.js" "$WEB_BUILD/escape.wasm" "$OUT/"
+cp frontends/web/index.html frontends/web/game.js frontends/web/art.js frontends/web/manifest.webmanifest \
+    frontends/web/icon.svg "$WEB_BUILD/escape.js" "$WEB_BUILD/escape.wasm" "$OUT/"
+# The art as files beside the code, its plan, and the manifest of every file.
+node frontends/web/pack.mjs content "$OUT"
 # A new build gets a new offline cache; an unchanged one keeps it.
-version=$(cat "$OUT"/* | sha256sum | cut -c1-16)
+version=$(sha256sum "$OUT/files.json" | cut -c1-16)
 sed "s/@BUILD@/$version/" frontends/web/sw.js >"$OUT/sw.js"
 echo "The browser game is in $OUT"

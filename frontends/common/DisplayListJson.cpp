@@ -8,10 +8,12 @@ std::string displayListJson(const engine::DisplayList& list) {
     using engine::DrawCommand;
     nlohmann::json out = nlohmann::json::array();
     for (const DrawCommand& c : list.commands) {
-        if (c.kind == DrawCommand::Kind::Image) continue;
         nlohmann::json j = {{"x", c.rect.x}, {"y", c.rect.y}, {"w", c.rect.w}, {"h", c.rect.h},
                             {"c", {c.color.r, c.color.g, c.color.b, c.color.a}}};
-        if (c.kind == DrawCommand::Kind::Text) {
+        if (c.kind == DrawCommand::Kind::Image) {
+            j["k"] = "image";
+            j["i"] = c.image;
+        } else if (c.kind == DrawCommand::Kind::Text) {
             j["k"] = "text";
             j["t"] = c.text;
             j["z"] = c.size;

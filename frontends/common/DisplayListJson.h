@@ -2,8 +2,8 @@
 // page). One object per command, in drawing order:
 //   {"k":"fill"|"outline", "x","y","w","h", "c":[r,g,b,a], "s":"rect"|"round"|"circle"}
 //   {"k":"text", "x","y","w","h", "c":[r,g,b,a], "t":"one line", "z":size, "a":"left"|"center"|"right"}
-// Colours are 0..1. Picture files (commands of kind Image) are left out: the
-// shape drawn with the same picture follows them anyway.
+//   {"k":"image", "x","y","w","h", "c":[r,g,b,a] (tint and fade), "i":"art/kit/snow"}
+// Colours are 0..1. An image is the SVG file "<i>.svg" under the page's art/.
 #pragma once
 #include <string>
 

@@ -19,6 +19,7 @@
   let lastTime = 0;
   let pending = null;     // { kind: "frame" | "timer", id }
   let running = false;
+  let drawnImages = 0;    // images in the picture on the screen
 
   // --- sound ------------------------------------------------------------------
   const audio = {
@@ -122,6 +123,8 @@
       ctx.textAlign = d.a === "left" || d.a === "right" ? d.a : "center";
       const x = d.a === "left" ? d.x : d.a === "right" ? d.x + d.w : d.x + d.w / 2;
       ctx.fillText(d.t, x, d.y + d.h / 2);
+    } else if (d.k === "image") {
+      window.escapeArt.draw(ctx, d.i, d.x, d.y, d.w, d.h, d.c);
     }
   }
 
@@ -138,6 +141,11 @@
   }
 
   function draw() {
+    // A picture is drawn whole or not at all: until its images are decoded
+    // the last one stays on the screen.
+    const names = list.filter((d) => d.k === "image").map((d) => d.i);
+    if (!window.escapeArt.ready(names, draw)) return;
+    drawnImages = names.length;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = "#000";
     ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -173,6 +181,7 @@
     lastTime = now;
     if (json) {
       list = JSON.parse(readString(json));
+      window.escapeArt.near(readString(Module._escape_game_scene()));
       draw();
     }
     schedule();
@@ -211,6 +220,7 @@
     layout();
     lastTime = performance.now();
     tick();
+    window.escapeArt.startBackground();
   }
 
   canvas.addEventListener("pointerdown", (event) => {
@@ -268,6 +278,8 @@
   window.escape = {
     topScene() { return running ? readString(Module._escape_top_scene()) : ""; },
     gameScene() { return running ? readString(Module._escape_game_scene()) : ""; },
+    // How many images the picture on the screen holds, all of them decoded.
+    imagesDrawn() { return drawnImages; },
     // The page point where a tap reaches the named control, or null.
     tapPoint(name) {
       if (!running) return null;

@@ -1,13 +1,19 @@
-// The offline copy of the game: the page, its script, the WebAssembly core
-// and the icon are cached at install, and served from the cache first. The
-// build stamps its version below, so a new build replaces the old copy.
+// The offline copy of the game: every file of the build's manifest
+// (files.json: the page, its scripts, the WebAssembly core, the icon and all
+// the art) is cached at install, and served from the cache first. The build
+// stamps its version below, so a new build replaces the old copy.
 "use strict";
 
 const CACHE = "escape-@BUILD@";
-const FILES = ["./", "index.html", "game.js", "escape.js", "escape.wasm", "manifest.webmanifest", "icon.svg"];
+
+async function install() {
+  const cache = await caches.open(CACHE);
+  const files = await (await fetch("files.json", { cache: "no-store" })).json();
+  await cache.addAll(["./", "files.json", ...Object.keys(files)]);
+}
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(install().then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

@@ -78,6 +78,8 @@ test("the splash leads to the title", async () => {
   await page.waitForTimeout(1500);  // the title's fade-in
   await page.screenshot({ path: path.join(shotDir, "title.png") });
   assert.notEqual(await page.evaluate(() => escape.tapPoint("StartButton")), null);
+  // The title is drawn art: its images were fetched as files and decoded.
+  assert.ok(await page.evaluate(() => escape.imagesDrawn()) > 0, "the title shows no images");
 });
 
 test("a touch on New game starts the main game scene", async () => {
@@ -104,6 +106,7 @@ test("the offline copy brings the page back without a network, with the saved ga
   // A saved game exists, so the title offers Continue.
   const resume = await page.evaluate(() => escape.tapPoint("ContinueBtn"));
   assert.notEqual(resume, null);
+  assert.ok(await page.evaluate(() => escape.imagesDrawn()) > 0, "the offline title shows no images");
   await context.setOffline(false);
 });
 

@@ -17,7 +17,7 @@ TEST(DisplayListJson, OneObjectPerDrawnCommandInOrder) {
     fill.shape = "round";
     DrawCommand image = fill;
     image.kind = DrawCommand::Kind::Image;
-    image.image = "images/key.png";
+    image.image = "art/items/key";
     DrawCommand outline = fill;
     outline.kind = DrawCommand::Kind::Outline;
     outline.shape = "rect";
@@ -30,14 +30,15 @@ TEST(DisplayListJson, OneObjectPerDrawnCommandInOrder) {
 
     auto j = nlohmann::json::parse(frontend::displayListJson(list), nullptr, false);
     ASSERT_TRUE(j.is_array());
-    ASSERT_EQ(j.size(), 3u);
-    EXPECT_EQ(j[0], nlohmann::json::parse(R"({"k":"fill","x":1,"y":2,"w":3,"h":4,"c":[1,0.5,0,0.25],"s":"round"})"));
-    EXPECT_EQ(j[1]["k"], "outline");
-    EXPECT_EQ(j[1]["s"], "rect");
-    EXPECT_EQ(j[2]["k"], "text");
-    EXPECT_EQ(j[2]["t"], "鍵");
-    EXPECT_EQ(j[2]["z"], 32);
-    EXPECT_EQ(j[2]["a"], "center");
+    ASSERT_EQ(j.size(), 4u);
+    EXPECT_EQ(j[0], nlohmann::json::parse(R"({"k":"image","x":1,"y":2,"w":3,"h":4,"c":[1,0.5,0,0.25],"i":"art/items/key"})"));
+    EXPECT_EQ(j[1], nlohmann::json::parse(R"({"k":"fill","x":1,"y":2,"w":3,"h":4,"c":[1,0.5,0,0.25],"s":"round"})"));
+    EXPECT_EQ(j[2]["k"], "outline");
+    EXPECT_EQ(j[2]["s"], "rect");
+    EXPECT_EQ(j[3]["k"], "text");
+    EXPECT_EQ(j[3]["t"], "鍵");
+    EXPECT_EQ(j[3]["z"], 32);
+    EXPECT_EQ(j[3]["a"], "center");
 }
 
 TEST(DisplayListJson, TextThatIsNotUtf8IsReplacedNotFatal) {
