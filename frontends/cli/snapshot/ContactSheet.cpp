@@ -13,6 +13,7 @@ namespace {
 constexpr int kGap = 8;
 constexpr int kNameHeight = 24;
 constexpr int kNameSize = 15;
+constexpr int kSmallestNameSize = 9;
 
 }  // namespace
 
@@ -43,7 +44,14 @@ bool ContactSheet::save(const std::string& file, desktop::Renderer& renderer, st
         int x = kGap + int(i % columns) * (w_ + kGap), y = kGap + int(i / columns) * (h_ + kNameHeight + kGap);
         SDL_Rect to{x, y, w_, h_};
         SDL_BlitSurface(cells_[i].picture, nullptr, sheet, &to);
-        if (SDL_Surface* name = renderer.textSurface(cells_[i].name, kNameSize)) {
+        SDL_Surface* name = renderer.textSurface(cells_[i].name, kNameSize);
+        if (name && name->w > w_) {
+            // A long name in smaller letters rather than cut off.
+            int size = std::max(kSmallestNameSize, kNameSize * w_ / name->w);
+            SDL_FreeSurface(name);
+            name = renderer.textSurface(cells_[i].name, size);
+        }
+        if (name) {
             SDL_Rect at{x + std::max(0, (w_ - name->w) / 2), y + h_ + (kNameHeight - name->h) / 2, name->w, name->h};
             SDL_Rect part{0, 0, std::min(name->w, w_), name->h};
             SDL_BlitSurface(name, &part, sheet, &at);

@@ -1,6 +1,7 @@
 // `escape snapshot`: one screen to a PNG, or contact sheets of every game
-// scene (one sheet per region), every close-up, every icon and the screens
-// around the game, drawn by the desktop renderer without a display.
+// scene (one sheet per region), every close-up, every icon, the screens
+// around the game and every SVG of the art (one sheet per folder), drawn by
+// the desktop renderer without a display.
 #include "frontends/cli/SnapshotCommand.h"
 
 #include <SDL_image.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <system_error>
@@ -20,6 +22,7 @@
 #include "frontends/cli/snapshot/ContactSheet.h"
 #include "frontends/cli/snapshot/Shots.h"
 #include "frontends/desktop/Offscreen.h"
+#include "frontends/desktop/SvgImages.h"
 #include "game/navigation/GameScenes.h"
 
 namespace cli {
@@ -164,7 +167,8 @@ public:
             error = "cannot create " + dir + ": " + ec.message();
             return false;
         }
-        return scenes(dir, error) && closeUps(dir, error) && icons(dir, error) && screens(dir, error);
+        return scenes(dir, error) && closeUps(dir, error) && icons(dir, error) && screens(dir, error) &&
+               art(dir, error);
     }
 
 private:
@@ -229,6 +233,33 @@ private:
                 SDL_FreeSurface(picture);
             }
         return save(sheet, dir + "/icons.png", error);
+    }
+
+    // Every SVG of the pack, folder by folder, as drawn: its own shape inside a square cell.
+    bool art(const std::string& dir, std::string& error) {
+        const int side = kCellWidth / 2;
+        std::map<std::string, std::unique_ptr<ContactSheet>> sheets;
+        for (const std::string& file : art_.resources().namesUnder("art/")) {
+            size_t slash = file.find('/', 4);
+            if (slash == std::string::npos || file.size() < 4 || file.compare(file.size() - 4, 4, ".svg") != 0) continue;
+            std::string image = file.substr(0, file.size() - 4);
+            auto& sheet = sheets[file.substr(4, slash - 4)];
+            if (!sheet) sheet = std::make_unique<ContactSheet>(side, side, kColumns * 2);
+            SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!cell) continue;
+            SDL_FillRect(cell, nullptr, SDL_MapRGB(cell->format, 96, 96, 104));
+            if (SDL_Surface* drawn = desktop::rasteriseSvg(art_.resources(), image, side, side)) {
+                SDL_Rect to{(side - drawn->w) / 2, (side - drawn->h) / 2, drawn->w, drawn->h};
+                SDL_BlitSurface(drawn, nullptr, cell, &to);
+                SDL_FreeSurface(drawn);
+            }
+            SDL_Rect whole{0, 0, side, side};
+            sheet->add(cell, whole, image.substr(slash + 1));
+            SDL_FreeSurface(cell);
+        }
+        for (auto& [folder, sheet] : sheets)
+            if (!save(*sheet, dir + "/art-" + folder + ".png", error)) return false;
+        return true;
     }
 
     bool screens(const std::string& dir, std::string& error) {
