@@ -20,7 +20,9 @@ const char* const kUsage =
     "usage: escape [options] COMMAND\n"
     "commands:\n"
     "  play          play in the terminal (also with a screen reader)\n"
-    "  run SCRIPT    run a script of taps, waits and expectations (a file, or - for standard input)\n"
+    "  run SCRIPT [--snapshots DIR]\n"
+    "                run a script of taps, waits and expectations (a file, or - for standard input);\n"
+    "                with --snapshots, a PNG of every screen a tap acts on and at each snapshot line\n"
     "  validate      check the content pack\n"
     "  explore [--json FILE] [--walkthrough FILE] [--max-states N] [--jobs N]\n"
     "          [--by-hint-step] [--progress]\n"
@@ -79,7 +81,8 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
         } else if (a == "--log") {
             o.echoLog = true;
         } else if (!o.words.empty() &&
-                   (o.words[0] == "explore" || o.words[0] == "map" || o.words[0] == "sound" || snapshot)) {
+                   (o.words[0] == "explore" || o.words[0] == "map" || o.words[0] == "sound" || o.words[0] == "run" ||
+                    snapshot)) {
             o.words.push_back(a);  // their own options
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             error = "unknown option " + a;
@@ -113,8 +116,10 @@ int play(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
 }
 
 int run(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (o.words.size() != 2) {
-        err << "escape: run takes one SCRIPT\n" << kUsage;
+    std::string snapshotDir;
+    if (o.words.size() == 4 && o.words[2] == "--snapshots") snapshotDir = o.words[3];
+    else if (o.words.size() != 2) {
+        err << "escape: run takes one SCRIPT and may take --snapshots DIR\n" << kUsage;
         return 2;
     }
     const std::string& name = o.words[1];
@@ -128,6 +133,14 @@ int run(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     }
     Session session;
     if (int status = openAndBoot(session, o, err)) return status;
+    if (!snapshotDir.empty()) {
+        std::string error;
+        session.snapshots = scriptSnapshots(snapshotDir, session, error);
+        if (!session.snapshots) {
+            err << "escape: " << error << "\n";
+            return 1;
+        }
+    }
     int status = runScript(session, name == "-" ? in : file, name == "-" ? "stdin" : name, out, err);
     session.flush();
     return status;

@@ -35,6 +35,15 @@ void waitFor(Session& s, double seconds) {
     }
 }
 
+// A picture's name becomes a file name: nothing that could lead out of its folder.
+bool pictureName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
 bool tapNamed(Session& s, const std::string& name, std::string& failure) {
     std::string problem;
     TapTarget target = findTapTarget(s.world(), name, problem);
@@ -86,6 +95,15 @@ const std::vector<Command>& scriptCommands() {
              if (!noArguments(l, failure)) return false;
              s.restart();
              return true;
+         }},
+        {"snapshot", "snapshot NAME       with run --snapshots DIR: the screen as DIR/NAME.png", 2,
+         [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
+             const std::string& name = l.words[1];
+             if (l.words.size() > 2 || !pictureName(name)) {
+                 failure = "expected a picture name of letters, digits, _ and -, got \"" + l.rest(1) + "\"";
+                 return false;
+             }
+             return !s.snapshots || s.snapshots->write(s, name, failure);
          }},
         {"expect", "expect WHAT ...     scene NAME | toplevel NAME | visible NAME | hidden NAME |\n"
                    "                      log TEXT | saved KEY VALUE | item N STATUS",

@@ -3,6 +3,7 @@
 // sound, and web addresses printed instead of opened.
 #pragma once
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "frontends/common/GameSession.h"
@@ -22,8 +23,23 @@ struct SessionOptions {
 
 using frontend::defaultSavePath;
 
+class Session;
+
+// Pictures of the screen during a `run --snapshots DIR`, as DIR/NAME.png.
+class ScriptSnapshots {
+public:
+    virtual ~ScriptSnapshots() = default;
+    // The screen as it stands now.
+    virtual bool write(Session& session, const std::string& name, std::string& error) = 0;
+    // The same, unless the screen shows what the last picture showed.
+    virtual bool writeIfChanged(Session& session, const std::string& name, std::string& error) = 0;
+};
+
 class Session : public frontend::GameSession {
 public:
+    // Set by `run --snapshots DIR`; the `snapshot NAME` script line uses it.
+    std::unique_ptr<ScriptSnapshots> snapshots;
+
     // Reads the content and sets up the services; false with `error` when the
     // content or the save file cannot be used.
     bool open(const SessionOptions& options, std::string& error);

@@ -13,4 +13,8 @@ namespace cli {
 int snapshotCommand(const SessionOptions& session, const std::vector<std::string>& words, std::ostream& out,
                     std::ostream& err);
 
+// Pictures for `run --snapshots DIR` (creating DIR), drawn with the art of
+// `session`'s pack; null with `error` when they cannot be drawn.
+std::unique_ptr<ScriptSnapshots> scriptSnapshots(const std::string& dir, const Session& session, std::string& error);
+
 }  // namespace cli

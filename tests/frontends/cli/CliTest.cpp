@@ -66,6 +66,8 @@ TEST(CliRun, TheFirstFailingLineStopsTheScriptWithItsNumber) {
         {"restart now\n", "stdin:1: expected nothing after restart, got \"now\"\n"},
         {"dump all\n", "stdin:1: expected nothing after dump, got \"all\"\n"},
         {"jump 3\n", "stdin:1: unknown command \"jump\"\n"},
+        {"snapshot ../../etc/x\n", "stdin:1: expected a picture name of letters, digits, _ and -, got \"../../etc/x\"\n"},
+        {"snapshot two words\n", "stdin:1: expected a picture name of letters, digits, _ and -, got \"two words\"\n"},
         {"tap\n", "stdin:1: usage: tap NAME            tap an object (name or path) as a finger would\n"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,80 @@
+// escape snapshot and run --snapshots on the fixture packs: pictures are
+// written where asked and nowhere else, and bad requests fail clearly. A
+// build without SDL2_image has no snapshots; these tests then only check
+// that it says so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontends/cli/Cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome escape(std::vector<std::string> args, const std::string& input = "") {
+    std::vector<std::string> all = {"--content", std::string(ESCAPE_FIXTURES) + "/cli/game", "--lang", "en"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    int status = cli::runMain(all, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class Snapshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("escape-snapshots-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        Outcome probe = escape({"--no-save", "snapshot", "--closeup", "99"});
+        if (probe.err.find("not built") != std::string::npos) GTEST_SKIP() << probe.err;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::set<std::string> written() const {
+        std::set<std::string> out;
+        for (auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+        return out;
+    }
+    fs::path dir;
+};
+
+TEST_F(Snapshots, ARunWritesEveryScreenATapActsOnAndEachNamedStep) {
+    Outcome o = escape({"--no-save", "run", "-", "--snapshots", dir.string()},
+                       "snapshot first\ntap start\nwait 1\ntapat 700 5\ntapat 700 5\nsnapshot later\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    // A screen already drawn is not drawn again: the splash is "first", and
+    // the second tap on nothing acts on the screen of the first.
+    EXPECT_EQ(written(), (std::set<std::string>{"first.png", "L0004-room1.png", "later.png"}));
+}
+
+TEST_F(Snapshots, BadRequestsFailAndASavedGameIsReadNotWritten) {
+    fs::create_directories(dir);
+    std::string save = (dir / "save").string();
+    std::ofstream(save) << "not a saved game";
+    Outcome damaged = escape({"--save", save, "snapshot", "--out", (dir / "saved.png").string()});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("cannot read the saved game"), std::string::npos) << damaged.err;
+    std::ifstream in(save);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "not a saved game");
+
+    EXPECT_EQ(escape({"--no-save", "snapshot", "--closeup", "20"}).status, 2);
+    EXPECT_EQ(escape({"--no-save", "snapshot", "--title", "--ending"}).status, 2);
+    Outcome missing = escape({"--no-save", "snapshot", "--scene", "nowhere", "--out", (dir / "x.png").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("no game scene \"nowhere\""), std::string::npos) << missing.err;
+    EXPECT_EQ(written(), (std::set<std::string>{"save"}));
+}
+
+}  // namespace
