@@ -41,5 +41,10 @@ explore_by_hint_step() {
 }
 step "Explorer: the game can be finished, hint step by hint step" explore_by_hint_step
 
+# Power cuts, I/O errors, damaged saves, fuzzing, the monkey and kill -9, on
+# a clang++ build with ASan+UBSan that also runs every unit test once
+# (tests/reliability; the long run is tests/reliability/run.sh --long).
+step "Reliability under ASan+UBSan: unit tests, fuzzing, monkey, kill -9" tests/reliability/run.sh
+
 echo
 echo "All checks passed."

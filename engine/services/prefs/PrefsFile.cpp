@@ -169,9 +169,13 @@ bool decodePrefsFile(const std::string& file, PrefEntries& entries, std::string&
         return false;
     }
     // The checksum holds, so the bytes are as they were written: salvage what
-    // a strict parser would refuse rather than lose every key for one value.
+    // a strict parser refuses rather than lose every key for one value. A
+    // file of our own encoder always parses strictly, so its texts are never
+    // taken for salvage marks.
+    auto json = nlohmann::ordered_json::parse(body, nullptr, false);
     std::string salvaged;
-    auto json = nlohmann::ordered_json::parse(salvagePrefsBody(body, salvaged) ? salvaged : body, nullptr, false);
+    if (json.is_discarded() && salvagePrefsBody(body, salvaged))
+        json = nlohmann::ordered_json::parse(salvaged, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         error = "body is not a JSON object";
         return false;
