@@ -9,6 +9,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
 #include "engine/content/TemplateParser.h"
+#include "engine/services/ads/AdSimulation.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/ImageName.h"
@@ -191,6 +192,13 @@ struct Validator {
                                 checkImage(t->file + ": " + path + ": Picture.image", f.value.get<std::string>());
                 });
             }
+        // The simulated ad network's panels (config.json, ads.simulation).
+        std::string configError;
+        engine::AdSimulation ads =
+            engine::AdSimulation::fromConfig(engine::Config::fromResources(resources, configError), configError);
+        for (auto& [key, image] : {std::pair<const char*, std::string>{"panelImage", ads.panelImage},
+                                   {"bannerImage", ads.bannerImage}, {"rectangleImage", ads.rectangleImage}})
+            checkImage(std::string("config.json: ads.simulation.") + key, image);
     }
 
     // Game scenes still drawn as greybox: a warning until every scene is drawn.

@@ -7,7 +7,7 @@
 //                     [{"name": "title", "images": [...]}, ...]}
 //   OUT/files.json    every file of the build with the first 16 hex digits
 //                     of its SHA-256, which also names the offline cache
-// Groups: "title" (splash and title), "main" (the main screen, its icons
+// Groups: "title" (splash and title, and the ad panels), "main" (the main screen, its icons
 // and pictures), the region of the first game scene, "closeups", the other
 // regions by name (the page fetches the player's own region first), and
 // "ending". A region is the letters a game scene's name starts with ("naka"
@@ -93,11 +93,16 @@ const groups = [
     name: r, resources: scenes.filter((s) => regionOf(s) === r).map((s) => "gameScenes/" + s) })),
   { name: "ending", resources: ["scenes/ending"] },
 ];
+// The simulated ad network's panels (config.json, ads.simulation) can show from the title on.
+const simulation = ((readJson("config") || {}).ads || {}).simulation || {};
+const adImages = ["panelImage", "bannerImage", "rectangleImage"].map((key) => simulation[key])
+  .filter((image) => typeof image === "string" && image);
 const plan = { start, groups: [] };
 const missing = [];
 for (const group of groups) {
   const images = new Set();
   for (const resource of group.resources) imagesIn(readJson(resource), images);
+  if (group.name === "title") for (const image of adImages) images.add(image);
   for (const image of images)
     if (!fs.existsSync(path.join(outDir, image + ".svg"))) missing.push(`${image} (${group.name})`);
   plan.groups.push({ name: group.name, images: [...images].sort() });

@@ -21,8 +21,12 @@ Ref<SceneObject> makeObject(World& world, SceneObject& parent, const std::string
     return o;
 }
 
-void addPicture(World& world, SceneObject& o, Color color) {
-    if (auto p = world.addComponent<Picture>(o, "Picture")) p->color_ = color;
+void addPicture(World& world, SceneObject& o, Color color, const std::string& image = "") {
+    if (auto p = world.addComponent<Picture>(o, "Picture")) {
+        // A drawing is shown as drawn; without one, the plain colour.
+        p->color_ = image.empty() ? color : Color{1, 1, 1, 1};
+        p->image_ = image;
+    }
 }
 
 Ref<Label> addLabel(World& world, SceneObject& o, const std::string& text, float size, Color color,
@@ -50,9 +54,9 @@ void AdPanel::setStatus(const std::string& japanese, const std::string& english)
 
 void AdPanel::describe(TypeBuilder<AdPanel>& t) { t.op("close", &AdPanel::close); }
 
-Ref<AdPanel> buildFullScreenAdPanel(World& world) {
+Ref<AdPanel> buildFullScreenAdPanel(World& world, const std::string& image) {
     Ref<SceneObject> root = makeObject(world, world.overlayRoot(), "AdPanel", {0, 0, kCanvasWidth, kCanvasHeight});
-    addPicture(world, *root, {0.08f, 0.08f, 0.12f, 0.96f});
+    addPicture(world, *root, {0.08f, 0.08f, 0.12f, 0.96f}, image);
     world.addComponent(*root, "Blocker");
     Ref<AdPanel> panel = world.addComponent<AdPanel>(*root, "AdPanel");
 
@@ -83,10 +87,10 @@ RectF bannerRect(BannerSize size, AdPosition position) {
     return {(kCanvasWidth - w) / 2, y, w, h};
 }
 
-Ref<SceneObject> buildBannerPanel(World& world, BannerSize size, AdPosition position) {
+Ref<SceneObject> buildBannerPanel(World& world, BannerSize size, AdPosition position, const std::string& image) {
     RectF r = bannerRect(size, position);
     Ref<SceneObject> root = makeObject(world, world.overlayRoot(), "AdBanner", r);
-    addPicture(world, *root, {0.25f, 0.25f, 0.3f, 1});
+    addPicture(world, *root, {0.25f, 0.25f, 0.3f, 1}, image);
     // A banner takes the taps that land on it, as a real one does.
     world.addComponent(*root, "Blocker");
     Ref<SceneObject> marker = makeObject(world, *root, "AdMarker", {0, 0, r.w, r.h});

@@ -35,10 +35,12 @@ private:
     bool closeRequested_ = false;
 };
 
-// A full-screen panel ("AdPanel", with "AdMarker", "AdStatus", "AdClose").
-Ref<AdPanel> buildFullScreenAdPanel(World& world);
-// A banner panel ("AdBanner") at its place on the canvas.
-Ref<SceneObject> buildBannerPanel(World& world, BannerSize size, AdPosition position);
+// A full-screen panel ("AdPanel", with "AdMarker", "AdStatus", "AdClose"),
+// drawn with `image` when one is named.
+Ref<AdPanel> buildFullScreenAdPanel(World& world, const std::string& image = "");
+// A banner panel ("AdBanner") at its place on the canvas, drawn with `image`
+// when one is named.
+Ref<SceneObject> buildBannerPanel(World& world, BannerSize size, AdPosition position, const std::string& image = "");
 // Where a banner of `size` sits on the canvas.
 RectF bannerRect(BannerSize size, AdPosition position);
 

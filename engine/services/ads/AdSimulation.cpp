@@ -22,6 +22,15 @@ struct FlagKey {
 const NumberKey kNumbers[] = {{"loadSeconds", &AdSimulation::loadSeconds},
                               {"adSeconds", &AdSimulation::adSeconds},
                               {"rewardAmount", &AdSimulation::rewardAmount}};
+struct TextKey {
+    const char* name;
+    std::string AdSimulation::*member;
+};
+
+const TextKey kTexts[] = {{"rewardType", &AdSimulation::rewardType},
+                          {"panelImage", &AdSimulation::panelImage},
+                          {"bannerImage", &AdSimulation::bannerImage},
+                          {"rectangleImage", &AdSimulation::rectangleImage}};
 const FlagKey kFlags[] = {{"fill", &AdSimulation::fill},
                           {"failLoad", &AdSimulation::failLoad},
                           {"failShow", &AdSimulation::failShow}};
@@ -50,10 +59,12 @@ AdSimulation AdSimulation::fromConfig(const Config& config, std::string& error) 
         if (a != b) complain(error, k.name, "must be true or false");
         else s.*k.member = a;
     }
-    std::string typeKey = kPrefix + "rewardType";
-    if (config.has(typeKey)) {
-        if (config.text(typeKey, "a") != config.text(typeKey, "b")) complain(error, "rewardType", "must be a text");
-        else s.rewardType = config.text(typeKey);
+    for (const TextKey& k : kTexts) {
+        std::string key = kPrefix + k.name;
+        if (!config.has(key)) continue;
+        // A text reads the same whatever the fallback; anything else does not.
+        if (config.text(key, "a") != config.text(key, "b")) complain(error, k.name, "must be a text");
+        else s.*k.member = config.text(key);
     }
     return s;
 }

@@ -122,7 +122,11 @@ void SimulatedAdNetwork::finishLoad(World& world, AdSlot& slot, const std::strin
     slot.loaded = error.empty();
     if (slot.kind == AdKind::Banner) {
         // A failed banner is simply absent; a reloaded one keeps its place.
-        if (slot.loaded && !slot.panel) slot.panel = buildBannerPanel(world, slot.size, slot.position);
+        if (slot.loaded && !slot.panel) {
+            const std::string& image =
+                slot.size == BannerSize::MediumRectangle ? settings_.rectangleImage : settings_.bannerImage;
+            slot.panel = buildBannerPanel(world, slot.size, slot.position, image);
+        }
         return;
     }
     if (slot.kind != AdKind::Rewarded) return;
@@ -146,7 +150,7 @@ void SimulatedAdNetwork::startShow(World& world, AdSlot& slot, double now) {
     slot.showing = true;
     slot.shownAt = now;
     slot.rewardEarned = false;
-    slot.fullScreen = buildFullScreenAdPanel(world);
+    slot.fullScreen = buildFullScreenAdPanel(world, settings_.panelImage);
     if (slot.fullScreen) slot.panel = slot.fullScreen->object().ref();
     shows_.push_back({slot.kind, slot.adUnitId, now});
     if (slot.kind == AdKind::Rewarded) emit(slot.rewardedHandle, &RewardedAd::onOpening);

@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an absolute image name", "pictures/gate.json", R"({"image": "/etc/passwd"})",
              "pictures/gate.json: image \"/etc/passwd\": an image name starts with art/"},
         Case{"an image named with its extension", "icons/icon0.json", R"({"image": "art/kit/snow.svg"})",
-             "icons/icon0.json: image \"art/kit/snow.svg\": is named without its .svg extension"}));
+             "icons/icon0.json: image \"art/kit/snow.svg\": is named without its .svg extension"},
+        Case{"the ad panel's image that is there", "config.json", R"({"ads": {"simulation": {"panelImage": "art/kit/snow"}}})", ""},
+        Case{"a missing ad banner image", "config.json", R"({"ads": {"simulation": {"bannerImage": "art/ui/ad_banner"}}})",
+             "config.json: ads.simulation.bannerImage: image \"art/ui/ad_banner\": no file art/ui/ad_banner.svg in the pack"}));
 
 }  // namespace
 

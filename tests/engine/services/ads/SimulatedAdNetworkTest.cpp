@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -234,6 +235,28 @@ TEST_F(SimulatedAds, BannersTakeTheirPlaceOnceLoadedAndGoWhenDestroyed) {
     EXPECT_EQ(ads.liveBanners()[0].size, BannerSize::AdaptiveFullWidth);
 }
 
+TEST_F(SimulatedAds, PanelsShowTheirConfiguredDrawingsAndAPlainColourWithout) {
+    ads.settings().panelImage = "art/ui/ad_panel";
+    ads.settings().rectangleImage = "art/ui/ad_rectangle";
+    auto bottom = ads.createBanner("unit-b", BannerSize::AdaptiveFullWidth, AdPosition::Bottom);
+    auto medium = ads.createBanner("unit-b", BannerSize::MediumRectangle, AdPosition::Bottom);
+    bottom->load({});
+    medium->load({});
+    auto ad = loadedRewarded();
+    ad->show();
+    tw->step(kFrame);
+    auto picture = [](const Ref<SceneObject>& o) { return o->getComponent<Picture>(); };
+    auto live = ads.liveBanners();
+    ASSERT_EQ(live.size(), 2u);
+    EXPECT_EQ(picture(live[0].panel)->image_, "");  // no banner image configured
+    EXPECT_EQ(picture(live[1].panel)->image_, "art/ui/ad_rectangle");
+    Ref<SceneObject> panel = tw->findAny("AdPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(picture(panel)->image_, "art/ui/ad_panel");
+    EXPECT_FLOAT_EQ(picture(panel)->color_.a, 1);  // a drawing is shown as drawn, untinted
+    EXPECT_TRUE(panel->child("AdMarker"));  // the words stay Labels over the drawing
+}
+
 TEST_F(SimulatedAds, ABannerDroppedWithoutDestroyStaysOnScreen) {
     auto banner = ads.createBanner("unit-b", BannerSize::AdaptiveFullWidth, AdPosition::Bottom);
     banner->load({});
@@ -265,7 +288,8 @@ TEST_F(SimulatedAds, BannerFailingToLoadIsAbsent) {
 TEST(AdSimulationConfig, ReadsTheSimulationKeysAndNamesBadOnes) {
     testing_support::TestWorld tw;
     tw.add("config.json", R"({"ads":{"simulation":{"loadSeconds":2.5,"fill":false,"failShow":true,
-        "adSeconds":-1,"failLoad":"yes","rewardType":"coins","rewardAmount":10}}})");
+        "adSeconds":-1,"failLoad":"yes","rewardType":"coins","rewardAmount":10,
+        "panelImage":"art/ui/ad_panel","bannerImage":3}}})");
     tw.make();
     std::string error;
     AdSimulation s = AdSimulation::fromConfig(tw->config(), error);
@@ -274,7 +298,10 @@ TEST(AdSimulationConfig, ReadsTheSimulationKeysAndNamesBadOnes) {
     EXPECT_TRUE(s.failShow);
     EXPECT_EQ(s.rewardType, "coins");
     EXPECT_DOUBLE_EQ(s.rewardAmount, 10);
+    EXPECT_EQ(s.panelImage, "art/ui/ad_panel");
     // Bad values keep their defaults and are named.
+    EXPECT_EQ(s.bannerImage, "");
+    EXPECT_NE(error.find("ads.simulation.bannerImage must be a text"), std::string::npos) << error;
     EXPECT_DOUBLE_EQ(s.adSeconds, AdSimulation{}.adSeconds);
     EXPECT_FALSE(s.failLoad);
     EXPECT_NE(error.find("ads.simulation.adSeconds must not be negative"), std::string::npos) << error;
