@@ -24,11 +24,12 @@ namespace fs = std::filesystem;
 const std::string kFixtures = std::string(ESCAPE_FIXTURES) + "/explorer";
 
 // The base pack with the files of one fault folder laid over it, in a folder
-// of the running test's own: ctest runs the tests side by side.
+// of the running test's own: ctest runs the tests side by side, and other
+// builds on the same machine run the same tests in the same temporary folder.
 std::string pack(const std::string& fault) {
     std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::path dir = fs::path(testing::TempDir()) /
-                   ("explorer-" + test + "-" + (fault.empty() ? std::string("game") : fault));
+    fs::path dir = fs::path(testing::TempDir()) / ("explorer-" + test + "-" + std::to_string(::getpid()) + "-" +
+                                                   (fault.empty() ? std::string("game") : fault));
     fs::remove_all(dir);
     fs::copy(kFixtures + "/game", dir, fs::copy_options::recursive);
     if (!fault.empty())
