@@ -7,26 +7,26 @@
 
 #include <vector>
 
-#include "frontends/cli/ExploreSolutions.h"
-#include "frontends/cli/Explorer.h"
+#include "authoring/ExploreSolutions.h"
+#include "authoring/Explorer.h"
 
 namespace {
 
 void BM_ExploreBuiltInContent(benchmark::State& state, bool byHintStep) {
-    cli::SessionOptions options;
+    authoring::SessionOptions options;
     options.language = "en";
-    cli::Session probe;
+    authoring::Session probe;
     std::string error;
     probe.open(options, error);
     std::vector<std::string> problems;
-    cli::Solutions solutions = cli::readSolutions(probe.resources(), problems);
-    cli::ExploreLimits limits;
+    authoring::Solutions solutions = authoring::readSolutions(probe.resources(), problems);
+    authoring::ExploreLimits limits;
     // The whole search does not end by itself within a machine's memory; the
     // `complete` counter tells whether it did.
     limits.maxStates = 4'000'000;
     limits.byHintStep = byHintStep;
     for (auto _ : state) {
-        cli::Exploration e = cli::Explorer(options, solutions, limits).run();
+        authoring::Exploration e = authoring::Explorer(options, solutions, limits).run();
         size_t moves = 0;
         for (auto& s : e.states) moves += s.next.size();
         state.counters["states"] = double(e.states.size());

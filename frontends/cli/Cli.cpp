@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "frontends/cli/ExploreCommand.h"
+#include "authoring/ExploreCommand.h"
 #include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/Session.h"
 #include "frontends/cli/SnapshotCommand.h"
@@ -179,8 +179,8 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (command == "play") return play(o, in, out, err);
     if (command == "run") return run(o, in, out, err);
     if (command == "validate") return validate(o, out, err);
-    if (command == "explore") return exploreCommand(o.session, o.words, out, err);
-    if (command == "map") return mapCommand(o.session, o.words, out, err);
+    if (command == "explore") return authoring::exploreCommand(o.session, o.words, out, err);
+    if (command == "map") return authoring::mapCommand(o.session, o.words, out, err);
     if (command == "snapshot") return snapshotCommand(o.session, o.words, out, err);
     if (command == "sound") return soundCommand(o.session, o.words, out, err);
     if (command == "help") {

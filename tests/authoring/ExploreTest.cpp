@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "authoring/ExploreReport.h"
+#include "authoring/Explorer.h"
 #include "frontends/cli/Cli.h"
-#include "frontends/cli/ExploreReport.h"
-#include "frontends/cli/Explorer.h"
 
 namespace {
 
@@ -38,22 +38,22 @@ std::string pack(const std::string& fault) {
 }
 
 struct Explored {
-    cli::Exploration e;
-    cli::ExploreReport report;
+    authoring::Exploration e;
+    authoring::ExploreReport report;
 };
 
-Explored explore(const std::string& dir, const cli::ExploreLimits& limits = {}) {
-    cli::SessionOptions o;
+Explored explore(const std::string& dir, const authoring::ExploreLimits& limits = {}) {
+    authoring::SessionOptions o;
     o.contentDir = dir;
     o.language = "en";
-    cli::Session probe;
+    authoring::Session probe;
     std::string error;
     EXPECT_TRUE(probe.open(o, error)) << error;
     std::vector<std::string> problems;
-    cli::Solutions solutions = cli::readSolutions(probe.resources(), problems);
+    authoring::Solutions solutions = authoring::readSolutions(probe.resources(), problems);
     EXPECT_TRUE(problems.empty());
-    Explored out{cli::Explorer(o, solutions, limits).run(), {}};
-    out.report = cli::analyse(out.e, probe.resources());
+    Explored out{authoring::Explorer(o, solutions, limits).run(), {}};
+    out.report = authoring::analyse(out.e, probe.resources());
     return out;
 }
 
@@ -103,7 +103,7 @@ TEST(Explore, FindsTheSoftLockWithTheShortestWayIntoIt) {
     Explored x = explore(pack("softlock"));
     ASSERT_GE(x.report.ending, 0);
     ASSERT_FALSE(x.report.softLocks.empty());
-    const cli::SoftLock& pit = x.report.softLocks.front();
+    const authoring::SoftLock& pit = x.report.softLocks.front();
     EXPECT_EQ(pit.summary.scene, "koya8c");
     EXPECT_EQ(pit.path, (std::vector<std::string>{"tap StartButton", "tap trapdoor"}));
     // A restart and Continue lands in the pit again: still the one place.
@@ -118,7 +118,7 @@ TEST(Explore, ASearchStoppedEarlyReportsNoSoftLockItCannotProve) {
     std::string dir = pack("closeup");
     Explored whole = explore(dir);
     ASSERT_EQ(whole.report.softLockedStates, 0u);
-    cli::ExploreLimits limits;
+    authoring::ExploreLimits limits;
     // Stopped just after the ending was found, with states still waiting.
     limits.maxStates = size_t(whole.report.ending) + 1;
     ASSERT_LT(limits.maxStates, whole.e.states.size());
@@ -179,7 +179,7 @@ TEST(Explore, ABrokenSolutionsFileAndBadArgumentsAreRefused) {
 // states, ids and shortest ways for any number of them.
 TEST(Explore, FindsTheSameWithAnyNumberOfWorkers) {
     std::string dir = pack("softlock");
-    cli::ExploreLimits one, three;
+    authoring::ExploreLimits one, three;
     one.jobs = 1;
     three.jobs = 3;
     Explored a = explore(dir, one), b = explore(dir, three);
@@ -200,7 +200,7 @@ TEST(Explore, FindsWhatAnItemCloseUpGivesAfterSeveralTapsInsideIt) {
     Explored x = explore(pack("closeup"));
     EXPECT_GE(x.report.ending, 0);
     EXPECT_TRUE(x.report.problems.empty()) << x.report.problems.front();
-    auto holds = [](const cli::ExploredState& s, int item) {
+    auto holds = [](const authoring::ExploredState& s, int item) {
         return std::count(s.summary.got.begin(), s.summary.got.end(), item) > 0;
     };
     bool examined = false;
@@ -217,7 +217,7 @@ TEST(Explore, FindsWhatAnItemCloseUpGivesAfterSeveralTapsInsideIt) {
 // other states on it that the first step found end that step, not a
 // soft-lock.
 TEST(Explore, SearchesStepByStepOfTheHintLadder) {
-    cli::ExploreLimits limits;
+    authoring::ExploreLimits limits;
     limits.byHintStep = true;
     Explored x = explore(pack("steps"), limits);
     EXPECT_GE(x.report.ending, 0);

@@ -21,12 +21,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frontends/cli/ExploreActions.h"
-#include "frontends/cli/ExploreSolutions.h"
-#include "frontends/cli/ExploreState.h"
-#include "frontends/cli/Session.h"
+#include "authoring/ExploreActions.h"
+#include "authoring/ExploreSolutions.h"
+#include "authoring/ExploreState.h"
+#include "authoring/CliSession.h"
 
-namespace cli {
+namespace authoring {
 
 struct ExploreLimits {
     size_t maxStates = 2000000;
@@ -131,4 +131,4 @@ private:
     size_t head_ = 0;
 };
 
-}  // namespace cli
+}  // namespace authoring

@@ -1,5 +1,5 @@
 // Rebuilding a state and trying its actions (see ExploreWorker.h).
-#include "frontends/cli/ExploreWorker.h"
+#include "authoring/ExploreWorker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "game/navigation/Move.h"
 #include "game/state/Global.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -279,4 +279,4 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unor
     return out;
 }
 
-}  // namespace cli
+}  // namespace authoring

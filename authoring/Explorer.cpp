@@ -1,6 +1,6 @@
 // The breadth-first search of the explorer: rounds of expansions by the
 // workers, taken in in the order of the queue.
-#include "frontends/cli/Explorer.h"
+#include "authoring/Explorer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,9 +8,9 @@
 #include <ostream>
 #include <thread>
 
-#include "frontends/cli/ExploreWorker.h"
+#include "authoring/ExploreWorker.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -238,4 +238,4 @@ std::vector<const Action*> Explorer::pathTo(const Exploration& e, int state) {
     return out;
 }
 
-}  // namespace cli
+}  // namespace authoring

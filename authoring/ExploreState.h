@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "authoring/CliSession.h"
 #include "engine/services/prefs/Preferences.h"
 
-namespace cli {
+namespace authoring {
 
-class Session;
 
 // The saved game as the store holds it, in the store's order.
 using SavedRecord = std::vector<std::pair<std::string, engine::PrefValue>>;
@@ -67,4 +67,4 @@ std::uint64_t recordHash(const std::string& packed);
 // that the record lacks (the store cannot forget a key).
 bool writeRecord(engine::Preferences& prefs, const SavedRecord& record);
 
-}  // namespace cli
+}  // namespace authoring

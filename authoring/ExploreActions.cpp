@@ -1,5 +1,5 @@
 // The explorer's actions in a live world.
-#include "frontends/cli/ExploreActions.h"
+#include "authoring/ExploreActions.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,12 +9,17 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "frontends/cli/Commands.h"
-#include "frontends/cli/Session.h"
+#include "authoring/CliSession.h"
 #include "frontends/cli/TapTargets.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"
 
-namespace cli {
+namespace authoring {
+
+using cli::findTapTarget;
+using cli::splitCommand;
+using cli::TapTarget;
+using cli::tapTargets;
 
 namespace {
 
@@ -288,4 +293,4 @@ void settle(Session& session, std::vector<std::string>& lines) {
     }
 }
 
-}  // namespace cli
+}  // namespace authoring

@@ -1,6 +1,6 @@
 // Reading an exploration: shortest paths, reverse reachability of the
 // ending, scenes, items and solutions.
-#include "frontends/cli/ExploreReport.h"
+#include "authoring/ExploreReport.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 
 #include "engine/content/ResourceIndex.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -251,4 +251,4 @@ std::vector<std::string> mergedWaits(const std::vector<std::string>& lines) {
     return out;
 }
 
-}  // namespace cli
+}  // namespace authoring

@@ -17,7 +17,7 @@ namespace engine {
 class ResourceIndex;
 }
 
-namespace cli {
+namespace authoring {
 
 struct PuzzleSolution {
     std::string scene;  // the game scene the lock is worked in
@@ -30,4 +30,4 @@ using Solutions = std::map<std::string, PuzzleSolution>;
 // problem names the file, the puzzle and the field.
 Solutions readSolutions(const engine::ResourceIndex& resources, std::vector<std::string>& problems);
 
-}  // namespace cli
+}  // namespace authoring

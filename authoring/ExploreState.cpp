@@ -1,5 +1,5 @@
 // Fingerprints of the world for the explorer.
-#include "frontends/cli/ExploreState.h"
+#include "authoring/ExploreState.h"
 
 #include <algorithm>
 
@@ -7,14 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "frontends/cli/ExploreActions.h"
-#include "frontends/cli/Session.h"
+#include "authoring/ExploreActions.h"
+#include "authoring/CliSession.h"
 #include "game/hints/HintLadder.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"
 #include "game/state/ProgressFlags.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -201,4 +201,4 @@ bool writeRecord(engine::Preferences& prefs, const SavedRecord& record) {
     return true;
 }
 
-}  // namespace cli
+}  // namespace authoring

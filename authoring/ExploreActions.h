@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "frontends/cli/ExploreSolutions.h"
+#include "authoring/CliSession.h"
+#include "authoring/ExploreSolutions.h"
 
 namespace engine {
 class SceneObject;
 class World;
 }
 
-namespace cli {
+namespace authoring {
 
-class Session;
 
 struct Action {
     // Examine: selecting an item and tapping its slot again, which opens its
@@ -96,4 +96,4 @@ void settle(Session& session, std::vector<std::string>& lines);
 // The puzzle ids of the puzzle buttons a finger can reach right now.
 std::vector<std::string> shownPuzzles(Session& session);
 
-}  // namespace cli
+}  // namespace authoring

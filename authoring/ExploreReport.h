@@ -9,13 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frontends/cli/Explorer.h"
+#include "authoring/Explorer.h"
 
 namespace engine {
 class ResourceIndex;
 }
 
-namespace cli {
+namespace authoring {
 
 struct SoftLock {
     int state = -1;
@@ -51,4 +51,4 @@ nlohmann::ordered_json reportJson(const ExploreReport& report);
 // Script lines with each run of waits merged into one.
 std::vector<std::string> mergedWaits(const std::vector<std::string>& lines);
 
-}  // namespace cli
+}  // namespace authoring

@@ -7,13 +7,13 @@
 #include <set>
 #include <sstream>
 
+#include "authoring/ExploreCommand.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
-#include "frontends/cli/ExploreCommand.h"
 #include "frontends/cli/Reachability.h"
 #include "game/navigation/GameScenes.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string shellQuoted(const std::string& path) {
 
 std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeRegistry& types) {
     engine::TemplateCache templates(types, resources);
-    std::set<std::string> reached = reachableScenes(templates, "room1");
+    std::set<std::string> reached = cli::reachableScenes(templates, "room1");
     std::set<std::string> present;
     for (auto& name : resources.namesUnder("gameScenes/"))
         if (name.find('.') == std::string::npos) present.insert(name.substr(11));
@@ -53,7 +53,7 @@ std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeR
     for (auto& scene : present) {
         auto parsed = templates.get("gameScenes/" + scene);
         if (!parsed) continue;
-        for (auto& next : sceneExits(*parsed)) {
+        for (auto& next : cli::sceneExits(*parsed)) {
             dot << "  " << quoted(scene) << " -> " << quoted(next);
             if (!present.count(next)) dot << " [color=red]";
             dot << ";\n";
@@ -102,4 +102,4 @@ int mapCommand(const SessionOptions& options, const std::vector<std::string>& wo
     return 0;
 }
 
-}  // namespace cli
+}  // namespace authoring

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "frontends/cli/Session.h"
+#include "authoring/CliSession.h"
 
-namespace cli {
+namespace authoring {
 
 // `words` are the command and its arguments:
 //   explore [--json FILE] [--walkthrough FILE] [--max-states N] [--progress]
@@ -22,4 +22,4 @@ int exploreCommand(const SessionOptions& options, const std::vector<std::string>
 int mapCommand(const SessionOptions& options, const std::vector<std::string>& words, std::ostream& out,
                std::ostream& err);
 
-}  // namespace cli
+}  // namespace authoring

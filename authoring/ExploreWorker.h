@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "frontends/cli/Explorer.h"
+#include "authoring/Explorer.h"
 
-namespace cli {
+namespace authoring {
 
 struct Expansion {
     struct Edge {
@@ -119,4 +119,4 @@ private:
     std::unique_ptr<Session> session_;
 };
 
-}  // namespace cli
+}  // namespace authoring

@@ -1,6 +1,6 @@
 // The explore subcommand: runs the search, checks the walkthrough by
 // replaying it as a script, and writes the report.
-#include "frontends/cli/ExploreCommand.h"
+#include "authoring/ExploreCommand.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -8,11 +8,11 @@
 #include <ostream>
 #include <sstream>
 
-#include "frontends/cli/ExploreReport.h"
-#include "frontends/cli/Explorer.h"
+#include "authoring/ExploreReport.h"
+#include "authoring/Explorer.h"
 #include "frontends/cli/ScriptRunner.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -174,4 +174,4 @@ int exploreCommand(const SessionOptions& options, const std::vector<std::string>
     return report.problems.empty() ? 0 : 1;
 }
 
-}  // namespace cli
+}  // namespace authoring

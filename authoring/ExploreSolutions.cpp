@@ -1,11 +1,11 @@
 // Reading the declared puzzle solutions.
-#include "frontends/cli/ExploreSolutions.h"
+#include "authoring/ExploreSolutions.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ResourceIndex.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -72,4 +72,4 @@ Solutions readSolutions(const engine::ResourceIndex& resources, std::vector<std:
     return out;
 }
 
-}  // namespace cli
+}  // namespace authoring
