@@ -5,8 +5,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "authoring/ExploreReport.h"
 #include "authoring/Explorer.h"
@@ -155,7 +158,10 @@ int exploreCommand(const SessionOptions& options, const std::vector<std::string>
     }
     std::vector<std::string> fileProblems;
     Solutions solutions = readSolutions(probe.resources(), fileProblems);
-    if (args.progress) args.limits.progress = &err;
+    // A terminal always sees how a search is getting on; a log only when asked.
+    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
+    if (args.progress || terminal) args.limits.progress = &err;
+    args.limits.progressInPlace = terminal;
 
     auto started = std::chrono::steady_clock::now();
     Exploration e = Explorer(o, solutions, args.limits).run();

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <thread>
 
+#include "authoring/ExploreProgress.h"
 #include "authoring/ExploreWorker.h"
 
 namespace authoring {
@@ -97,8 +98,6 @@ bool Explorer::nextStep() {
     if (!limits_.byHintStep || nextStart_ < 0) return false;
     int start = nextStart_;
     nextStart_ = -1;
-    if (limits_.progress)
-        *limits_.progress << "explore: hint step " << stepSearched_ << " done, " << e_.states.size() << " states found\n";
     ExploredState& s = e_.states[start];
     s.stepExit = false;
     stepSearched_ = s.summary.hintStep;
@@ -144,7 +143,12 @@ void Explorer::takeIn(int state, Expansion& found) {
 }
 
 void Explorer::search() {
-    const unsigned jobs = limits_.jobs ? limits_.jobs : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned jobs = std::max(1u, limits_.jobs);
+    ExploreProgress progress(limits_.progress, limits_.progressInPlace);
+    auto figures = [&] {
+        return ProgressFigures{e_.states.size(), head_, queue_.size() - head_,
+                               limits_.byHintStep ? "hint step " + std::to_string(stepSearched_) : ""};
+    };
     std::vector<int> round;
     std::vector<Expansion> found;
     std::atomic<size_t> nextInRound{0};
@@ -180,11 +184,10 @@ void Explorer::search() {
             }
             ++head_;
             takeIn(round[i], found[i]);
-            if (limits_.progress && head_ % 5000 == 0)
-                *limits_.progress << "explore: " << head_ << " states searched, " << e_.states.size() << " found"
-                                  << (limits_.byHintStep ? ", hint step " + std::to_string(stepSearched_) : "") << "\n";
         }
+        progress.update(figures());
     }
+    progress.finish(figures());
     finished = true;
     sync.arrive_and_wait();
     for (auto& w : workers) w.join();

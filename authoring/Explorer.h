@@ -34,8 +34,11 @@ struct ExploreLimits {
     // The top-level scene whose showing ends a play; such states are not
     // searched further.
     std::string goal = "ending";
-    std::ostream* progress = nullptr;  // a line every few thousand states
-    unsigned jobs = 0;                 // workers side by side; 0: one per hardware thread
+    std::ostream* progress = nullptr;  // where the progress line goes (see ExploreProgress), if anywhere
+    bool progressInPlace = false;      // a terminal: one line rewritten in place
+    // Workers side by side. Two by default: a shared machine keeps its
+    // other cores.
+    unsigned jobs = 2;
     // Step by step of the hint ladder: the states of one step are searched
     // in full, and the search goes on only from the state on another step
     // that has done the most (StateSummary::done; the nearest of those); the
