@@ -102,7 +102,9 @@ struct Emitter {
         float k = span == 0 ? 0 : std::clamp((s.value_ - s.min_) / span, 0.0f, 1.0f);
         shape(o, {r.x, r.y + r.h * 0.4f, r.w, r.h * 0.2f}, "round", {0.55f, 0.55f, 0.6f, 1});
         shape(o, {r.x, r.y + r.h * 0.4f, r.w * k, r.h * 0.2f}, "round", {0.3f, 0.55f, 0.85f, 1});
-        shape(o, {r.x + r.w * k - r.h / 2, r.y, r.h, r.h}, "circle", {0.95f, 0.95f, 0.98f, 1});
+        // The knob: white with a dark rim, so it reads on light panels too.
+        shape(o, {r.x + r.w * k - r.h / 2, r.y, r.h, r.h}, "circle", {0.18f, 0.2f, 0.25f, 1});
+        shape(o, {r.x + r.w * k - r.h / 2 + 4, r.y + 4, r.h - 8, r.h - 8}, "circle", {0.95f, 0.95f, 0.98f, 1});
     }
 };
 
