@@ -142,7 +142,11 @@ int run(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
         }
     }
     int status = runScript(session, name == "-" ? in : file, name == "-" ? "stdin" : name, out, err);
-    session.flush();
+    // The last save before the run ends is part of the run.
+    if (!session.flush() && status == 0) {
+        err << "escape: the saved game could not be written at the end of the run (see the log)\n";
+        status = 1;
+    }
     return status;
 }
 

@@ -5,7 +5,9 @@
 
 #include <iostream>
 
+#include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "engine/ui/HitTest.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "tests/reliability/GameOnDisk.h"
 #include "tests/reliability/Snapshots.h"
@@ -130,6 +132,33 @@ TEST_F(ReliabilityIoErrors, AFailingReadLeavesEveryFileAsItIsAndLoadsOnceItReads
                 EXPECT_EQ(generationOf(prefs.entries(), keys), 2);
             }
     std::cout << "[reliability] read errors: " << cases << " cases\n";
+}
+
+// On the real title screen: the player is told, the retry loads the saved
+// game once it reads, and Continue resumes it.
+TEST_F(ReliabilityIoErrors, TheTitleTellsOfAnUnreadableSavedGameAndContinuesAfterARetry) {
+    SimulatedDisk disk(Folder{{kSavePath, realSavedGame()}});
+    const Folder saved = disk.files();
+    disk.failAt(0, "Input/output error", true);
+    std::string error;
+    auto game = openGame(disk, "title", error);
+    ASSERT_TRUE(game) << error;
+    engine::World& world = game->world();
+    for (int i = 0; i < 600 && game->fading(); ++i) game->frame();
+    EXPECT_TRUE(world.find("ReadError"));
+    EXPECT_FALSE(world.find("ContinueBtn"));
+
+    disk.stopFailing();
+    auto retry = world.find("Retry");
+    ASSERT_TRUE(retry);
+    auto point = engine::tapPointFor(world, *retry);
+    ASSERT_TRUE(point);
+    world.queueTap(point->x, point->y);
+    game->frame();
+    EXPECT_FALSE(world.find("ReadError"));
+    EXPECT_EQ(disk.files(), saved);
+    ASSERT_TRUE(enterGame(*game));
+    EXPECT_EQ(game->gameScene(), "naka1");
 }
 
 }  // namespace

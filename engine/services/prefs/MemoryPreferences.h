@@ -13,6 +13,9 @@ public:
     bool readFails = false;
     bool unreadable() const override { return readFails; }
     bool retryRead() override { return !readFails; }
+    // Saves that fail (for tests of the notice the player sees).
+    bool saveFails = false;
+    bool saveFailing() const override { return saveFails; }
     // How many times save() was requested.
     int saveCount() const { return saves_; }
 
