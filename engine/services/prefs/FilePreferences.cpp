@@ -125,9 +125,10 @@ bool FilePreferences::write(const PrefEntries& snapshot) {
         // The game goes on without the copy it could not read: move it, never
         // write over it, so that it can still be recovered.
         std::string aside = freeName(path_ + ".unread-");
-        if (!files_.rename(path_, aside, error) && files_.exists(path_))
+        if (files_.rename(path_, aside, error))
+            report(true, "preferences: the saved game that could not be read is kept as " + aside);
+        else if (files_.exists(path_))
             return fail("moving the unread copy aside", "the unread copy is left as it is");
-        report(true, "preferences: the saved game that could not be read is kept as " + aside);
         unreadable_ = false;
     }
 
