@@ -16,7 +16,11 @@ for ((i = 1; i <= KILLS; i++)); do
     pid=$!
     # Anywhere from before the first save to some dozens of saves in.
     sleep "$(printf '0.%03d' $((RANDOM % 60)))"
-    kill -9 "$pid"
+    if ! kill -9 "$pid" 2>/dev/null; then
+        echo "kill $i: the autosave loop had already ended:" >&2
+        tail -n 5 "$work/log" >&2
+        failures=$((failures + 1))
+    fi
     wait "$pid" 2>/dev/null || true
     last=$(grep -E '^saved [0-9]+$' "$work/out" | tail -n 1 | cut -d' ' -f2 || true)
     [ -n "$last" ] && acknowledged=$last

@@ -30,7 +30,7 @@ CXX=clang++ cmake -S . -B "$ASAN" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESCAPE_WER
 cmake --build "$ASAN" -j "$JOBS" >/dev/null
 
 echo "unit tests under ASan+UBSan"
-ctest --test-dir "$ASAN" --output-on-failure -j "$JOBS" --timeout 300 | tail -n 3
+ctest --test-dir "$ASAN" --output-on-failure -j "$JOBS" --timeout 300 | grep -E '^[0-9]+% tests passed' 
 # The figures of this folder's tests.
 "$ASAN/tests/escape_tests" --gtest_filter='Reliability*' | grep '^\[reliability\]'
 
