@@ -116,4 +116,21 @@ std::string checkValueKind(const FieldInfo& field, const json& v, const TypeRegi
     return "";
 }
 
+PlainValue plainValue(const FieldInfo& field, const json& v) {
+    switch (field.kind) {
+        case FieldKind::Bool: return v.get<bool>();
+        case FieldKind::Int: return v.get<int>();
+        case FieldKind::Float: return v.get<float>();
+        case FieldKind::Text:
+        case FieldKind::Picture: return v.get<std::string>();
+        case FieldKind::TextList: return v.get<std::vector<std::string>>();
+        case FieldKind::Color: {
+            Color c;
+            parseColor(v, c);
+            return c;
+        }
+        default: return {};
+    }
+}
+
 }  // namespace engine

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Template.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ struct FieldInfo;
 class TypeRegistry;
 
 bool parseColor(const nlohmann::json& value, Color& out);
+// The value of a plain field, once its kind is checked; empty for the kinds
+// that refer to objects (they resolve when a template is instantiated).
+PlainValue plainValue(const FieldInfo& field, const nlohmann::json& value);
 // The binding's "Type.Operation" split in two; false when malformed.
 bool splitCall(const std::string& call, std::string& type, std::string& operation);
 // Problems with the value's JSON kind for the field ("" when fine). Checks

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,9 +15,14 @@ namespace engine {
 struct TypeInfo;
 struct FieldInfo;
 
+// A plain field value (bool, int, float, text, list of texts, picture,
+// colour) converted once, when the template is parsed: instantiating copies it.
+using PlainValue = std::variant<std::monostate, bool, int, float, std::string, std::vector<std::string>, Color>;
+
 struct FieldSetting {
     const FieldInfo* field = nullptr;
-    nlohmann::json value;
+    nlohmann::json value;  // as written: references and bindings resolve from it
+    PlainValue plain;
 };
 
 struct ComponentSetting {

@@ -52,7 +52,7 @@ struct Builder {
             object->setScale(node.scale);
         }
         for (auto& setting : node.components) {
-            auto component = world.types().create(setting.type->name);
+            auto component = world.types().create(*setting.type);
             object->addComponent(component);
             created.push_back(component);
             for (auto& f : setting.fields) assignPlain(*component, f);
@@ -63,15 +63,15 @@ struct Builder {
 
     void assignPlain(Component& c, const FieldSetting& f) {
         void* at = f.field->address(c);
-        const json& v = f.value;
+        const PlainValue& v = f.plain;
         switch (f.field->kind) {
-            case FieldKind::Bool: *static_cast<bool*>(at) = v.get<bool>(); break;
-            case FieldKind::Int: *static_cast<int*>(at) = v.get<int>(); break;
-            case FieldKind::Float: *static_cast<float*>(at) = v.get<float>(); break;
-            case FieldKind::Text: *static_cast<std::string*>(at) = v.get<std::string>(); break;
-            case FieldKind::TextList: *static_cast<std::vector<std::string>*>(at) = v.get<std::vector<std::string>>(); break;
-            case FieldKind::Picture: static_cast<Sprite*>(at)->resource = v.get<std::string>(); break;
-            case FieldKind::Color: parseColor(v, *static_cast<Color*>(at)); break;
+            case FieldKind::Bool: *static_cast<bool*>(at) = std::get<bool>(v); break;
+            case FieldKind::Int: *static_cast<int*>(at) = std::get<int>(v); break;
+            case FieldKind::Float: *static_cast<float*>(at) = std::get<float>(v); break;
+            case FieldKind::Text: *static_cast<std::string*>(at) = std::get<std::string>(v); break;
+            case FieldKind::TextList: *static_cast<std::vector<std::string>*>(at) = std::get<std::vector<std::string>>(v); break;
+            case FieldKind::Picture: static_cast<Sprite*>(at)->resource = std::get<std::string>(v); break;
+            case FieldKind::Color: *static_cast<Color*>(at) = std::get<Color>(v); break;
             default: references.push_back({c.shared_from_this(), &f}); break;
         }
     }

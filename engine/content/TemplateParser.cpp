@@ -154,7 +154,7 @@ private:
                 ok = fail(path, typeName + "." + key, problem);
                 continue;
             }
-            setting.fields.push_back({field, v});
+            setting.fields.push_back({field, v, plainValue(*field, v)});
         }
         out.components.push_back(std::move(setting));
         return ok;

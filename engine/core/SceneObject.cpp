@@ -20,7 +20,8 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    world_->noteTreeChange();
+    if (active) world_->noteActivated(*this);
+    else world_->noteTreeChange();
 }
 
 std::shared_ptr<SceneObject> SceneObject::detach() {
@@ -38,6 +39,10 @@ void SceneObject::setParent(SceneObject& newParent) {
     auto self = detach();
     parent_ = &newParent;
     newParent.children_.push_back(std::move(self));
+    // A new, still empty object has nothing to start yet: its components
+    // are announced as they are created.
+    if (components_.empty() && children_.empty()) world_->noteTreeChange();
+    else world_->noteActivated(*this);
 }
 
 void SceneObject::moveLast() {

@@ -69,8 +69,13 @@ Ref<SceneObject> World::createObject(const std::string& name, SceneObject& paren
 
 void World::registerCreated(Component& component) {
     component.creationSeq_ = ++creationSeq_;
-    pendingStarts_.push_back(component.weak_from_this());
+    created_.push_back(component.weak_from_this());
     noteTreeChange();
+}
+
+void World::noteActivated(SceneObject& object) {
+    noteTreeChange();
+    activated_.push_back(object.weak_from_this());
 }
 
 std::shared_ptr<Component> World::addComponent(SceneObject& object, const std::string& typeName) {
@@ -196,43 +201,54 @@ void World::switchScene() {
 void World::queueTap(float x, float y) { taps_.emplace_back(x, y); }
 
 void World::runPendingStarts() {
-    if (startsCheckedAt_ == treeVersion_) return;
-    for (;;) {
-        // Pruned before the check below: components destroyed before their
-        // first frame would otherwise pile up while nothing else starts.
-        std::erase_if(pendingStarts_, [](auto& weak) {
-            auto c = weak.lock();
-            return !c || c->started_;
-        });
-        std::vector<std::shared_ptr<Component>> ready;
-        for (auto& weak : pendingStarts_) {
-            auto c = weak.lock();
-            if (c && !c->started_ && !c->destroying() && c->object().activeInHierarchy()) ready.push_back(c);
+    std::vector<std::shared_ptr<Component>> ready;
+    auto consider = [&](const std::shared_ptr<Component>& c) {
+        if (c && !c->started_ && !c->destroying() && c->object().activeInHierarchy()) ready.push_back(c);
+    };
+    while (!created_.empty() || !activated_.empty()) {
+        auto created = std::move(created_);
+        auto activated = std::move(activated_);
+        created_.clear();
+        activated_.clear();
+        ready.clear();
+        for (auto& weak : created) consider(weak.lock());
+        for (auto& weak : activated) {
+            auto object = weak.lock();
+            if (!object || !object->activeInHierarchy()) continue;
+            std::vector<std::shared_ptr<SceneObject>> subtree;
+            collectPreOrder(*object, true, subtree);
+            for (auto& o : subtree)
+                for (auto& c : o->components()) consider(c);
         }
-        if (ready.empty()) break;
-        std::stable_sort(ready.begin(), ready.end(), [](auto& a, auto& b) {
+        // The same component may be both new and under a shown object.
+        std::sort(ready.begin(), ready.end());
+        ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
+        std::sort(ready.begin(), ready.end(), [](auto& a, auto& b) {
             int oa = a->type_ ? a->type_->executionOrder : 0, ob = b->type_ ? b->type_->executionOrder : 0;
             return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
         });
         for (auto& c : ready) {
+            // An earlier start may have hidden or destroyed it; it is looked at
+            // again when its object is shown.
             if (c->started_ || c->destroying() || !c->object().activeInHierarchy()) continue;
             c->started_ = true;
+            noteTreeChange();
             c->onStart();
         }
     }
-    startsCheckedAt_ = treeVersion_;
 }
 
-namespace {
-std::vector<std::shared_ptr<Component>> activeStartedComponents(const World& world) {
-    std::vector<std::shared_ptr<Component>> out;
-    world.forEachActive([&](SceneObject& o) {
-        for (auto& c : o.components())
-            if (c->started()) out.push_back(c);
-    });
-    return out;
+const std::vector<std::shared_ptr<Component>>& World::activeStartedComponents() {
+    if (activeBuiltAt_ != treeVersion_) {
+        activeStarted_.clear();
+        forEachActive([&](SceneObject& o) {
+            for (auto& c : o.components())
+                if (c->started()) activeStarted_.push_back(c);
+        });
+        activeBuiltAt_ = treeVersion_;
+    }
+    return activeStarted_;
 }
-}  // namespace
 
 void World::step(double dt) {
     ++frames_;
@@ -245,7 +261,9 @@ void World::step(double dt) {
 
     runPendingStarts();
 
-    for (auto& c : activeStartedComponents(*this))
+    // An update may show or hide objects: that only marks the list to be
+    // rebuilt before the next pass, so it stays as it is while it is walked.
+    for (auto& c : activeStartedComponents())
         if (!c->destroying() && c->object().activeInHierarchy()) c->onUpdate(dt);
 
     tweens_->update(dt);
@@ -253,7 +271,7 @@ void World::step(double dt) {
     if (services_.prefs) services_.prefs->poll();
     scheduler_.runDue(now_);
 
-    for (auto& c : activeStartedComponents(*this))
+    for (auto& c : activeStartedComponents())
         if (!c->destroying() && c->object().activeInHierarchy()) c->onGui();
 
     flushDestroyed();

@@ -89,6 +89,9 @@ public:
     void keepAcrossLoads(SceneObject& object);
     // Objects call this when they are shown, hidden or moved in the tree.
     void noteTreeChange() { ++treeVersion_; }
+    // ... and this when they are shown or attached to a parent: only then can
+    // components below them that have not started become ready to start.
+    void noteActivated(SceneObject& object);
 
     // --- top-level scenes ----------------------------------------------------
     // Requests a switch at the end of the frame; many requests in one frame
@@ -128,9 +131,14 @@ private:
     friend class TemplateCache;
     void registerCreated(Component& component);
     void runPendingStarts();
+    // The started components active in the hierarchy, in drawing order:
+    // rebuilt at the start of a pass only when the tree or the set of
+    // started components changed since it was last built.
+    const std::vector<std::shared_ptr<Component>>& activeStartedComponents();
     // Bumped when an object is shown, hidden or moved in the tree, or a
-    // component is created: only then can a component become ready to start.
-    unsigned long long treeVersion_ = 0, startsCheckedAt_ = ~0ull;
+    // component is created or started.
+    unsigned long long treeVersion_ = 0, activeBuiltAt_ = ~0ull;
+    std::vector<std::shared_ptr<Component>> activeStarted_;
     void flushDestroyed();
     void destroyNow(SceneObject& object);
     void switchScene();
@@ -144,7 +152,12 @@ private:
     mutable std::unique_ptr<Config> config_;
     std::shared_ptr<SceneObject> sceneRoot_, keptRoot_, overlayRoot_;
     Scheduler scheduler_;
-    std::vector<std::weak_ptr<Component>> pendingStarts_;
+    // Components that may start before the next frame: those created since
+    // the last check, and the not yet started ones under objects shown or
+    // attached since then. A component whose object is hidden waits, unlisted,
+    // until an object above it is shown.
+    std::vector<std::weak_ptr<Component>> created_;
+    std::vector<std::weak_ptr<SceneObject>> activated_;
     std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
     std::vector<std::pair<float, float>> taps_;
     std::string sceneName_, requestedScene_;

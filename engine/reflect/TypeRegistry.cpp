@@ -23,9 +23,12 @@ const TypeInfo* TypeRegistry::find(std::type_index cppType) const {
 
 std::shared_ptr<Component> TypeRegistry::create(const std::string& name) const {
     const TypeInfo* info = find(name);
-    if (!info) return nullptr;
-    auto component = info->factory();
-    component->type_ = info;
+    return info ? create(*info) : nullptr;
+}
+
+std::shared_ptr<Component> TypeRegistry::create(const TypeInfo& type) const {
+    auto component = type.factory();
+    component->type_ = &type;
     return component;
 }
 

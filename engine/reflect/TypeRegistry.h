@@ -33,6 +33,7 @@ public:
     const TypeInfo* find(std::type_index cppType) const;
     // Creates a component of the named type; null when the name is unknown.
     std::shared_ptr<Component> create(const std::string& name) const;
+    std::shared_ptr<Component> create(const TypeInfo& type) const;
     template <class C>
     std::shared_ptr<C> create() const {
         const TypeInfo* info = find(typeid(C));
