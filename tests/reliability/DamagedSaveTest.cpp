@@ -4,6 +4,7 @@
 // that is never empty; 10 MB of garbage is kept aside like any damage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <iostream>
