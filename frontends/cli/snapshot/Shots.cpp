@@ -53,12 +53,22 @@ bool stageShot(Session& session, SessionOptions options, const Shot& shot, std::
     if (shot.kind != Shot::Kind::Saved) options.savePath.clear();
     options.saveReadOnly = !options.savePath.empty();
     if (!session.open(options, error)) return false;
-    std::string top = shot.kind == Shot::Kind::Title ? "title" : shot.kind == Shot::Kind::Ending ? "ending" : "main";
+    // A saved game is continued as a player does: Continue on the title
+    // (which tells the main scene to restore it); a pack without a title
+    // starts the main scene directly.
+    bool continueSaved = shot.kind == Shot::Kind::Saved && session.resources().has("scenes/title");
+    std::string top = shot.kind == Shot::Kind::Title || continueSaved ? "title"
+                      : shot.kind == Shot::Kind::Ending             ? "ending"
+                                                                    : "main";
     if (!session.boot(top)) {
         error = "cannot start the top-level scene \"" + top + "\"";
         return false;
     }
     settle(session);
+    if (continueSaved) {
+        if (!run(session, "tap ContinueBtn", error)) return false;
+        settle(session);
+    }
     switch (shot.kind) {
         case Shot::Kind::Scene: return moveToScene(session, shot.scene, error);
         case Shot::Kind::CloseUp:

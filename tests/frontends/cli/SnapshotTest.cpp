@@ -77,4 +77,29 @@ TEST_F(Snapshots, BadRequestsFailAndASavedGameIsReadNotWritten) {
     EXPECT_EQ(written(), (std::set<std::string>{"save"}));
 }
 
+std::string fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(Snapshots, ASavedGameIsShownAsContinueRestoresIt) {
+    fs::create_directories(dir);
+    std::string save = (dir / "save").string();
+    auto shipped = [](std::vector<std::string> args, const std::string& input = "") {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        int status = cli::runMain(args, in, out, err);
+        return Outcome{status, out.str(), err.str()};
+    };
+    // A new game in the shipped pack with the shovel in the bar, kept in the save.
+    Outcome played = shipped({"--save", save, "--lang", "en", "run", "-"}, "wait 6\ntap StartButton\nwait 3\ngive 0\nwait 1\n");
+    ASSERT_EQ(played.status, 0) << played.err;
+    Outcome saved = shipped({"--save", save, "snapshot", "--width", "120", "--out", (dir / "saved.png").string()});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    Outcome fresh = shipped({"--no-save", "snapshot", "--scene", "room1", "--width", "120", "--out", (dir / "new.png").string()});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    // The same scene, but the saved game's bar holds the shovel: not a new game's screen.
+    EXPECT_NE(fileBytes(dir / "saved.png"), fileBytes(dir / "new.png"));
+}
+
 }  // namespace
