@@ -48,47 +48,33 @@ public:
         : object_(object), where_(std::move(where)), error_(error) {}
 
     bool number(const char* key, float& into) {
-        auto it = object_.find(key);
-        seen_.push_back(key);
-        if (it == object_.end()) return true;
-        if (!it->is_number() || !std::isfinite(it->get<double>())) return fail(key, "a number");
-        into = it->get<float>();
+        const json* v = take(key);
+        if (!v) return true;
+        if (!v->is_number() || !std::isfinite(v->get<double>())) return fail(key, "a number");
+        into = v->get<float>();
         return true;
     }
     bool text(const char* key, std::string& into) {
-        auto it = object_.find(key);
-        seen_.push_back(key);
-        if (it == object_.end()) return true;
-        if (!it->is_string()) return fail(key, "a text");
-        into = it->get<std::string>();
+        const json* v = take(key);
+        if (v && !v->is_string()) return fail(key, "a text");
+        if (v) into = v->get<std::string>();
         return true;
     }
     bool boolean(const char* key, bool& into) {
-        auto it = object_.find(key);
-        seen_.push_back(key);
-        if (it == object_.end()) return true;
-        if (!it->is_boolean()) return fail(key, "true or false");
-        into = it->get<bool>();
+        const json* v = take(key);
+        if (v && !v->is_boolean()) return fail(key, "true or false");
+        if (v) into = v->get<bool>();
         return true;
     }
-    // The sub-object under `key`, or null when absent; false when it is not an object.
+    // The sub-object or list under `key`, or null when absent; false when it
+    // is of another kind.
     bool object(const char* key, const json*& into) {
-        auto it = object_.find(key);
-        seen_.push_back(key);
-        into = nullptr;
-        if (it == object_.end()) return true;
-        if (!it->is_object()) return fail(key, "an object");
-        into = &*it;
-        return true;
+        into = take(key);
+        return !into || into->is_object() || fail(key, "an object");
     }
     bool array(const char* key, const json*& into) {
-        auto it = object_.find(key);
-        seen_.push_back(key);
-        into = nullptr;
-        if (it == object_.end()) return true;
-        if (!it->is_array()) return fail(key, "a list");
-        into = &*it;
-        return true;
+        into = take(key);
+        return !into || into->is_array() || fail(key, "a list");
     }
     void allow(const char* key) { seen_.push_back(key); }
     bool noOthers() {
@@ -108,6 +94,13 @@ public:
     const std::string& where() const { return where_; }
 
 private:
+    // The value under `key` (null when absent), which counts as known.
+    const json* take(const char* key) {
+        seen_.push_back(key);
+        auto it = object_.find(key);
+        return it == object_.end() ? nullptr : &*it;
+    }
+
     const json& object_;
     std::string where_;
     std::string& error_;
