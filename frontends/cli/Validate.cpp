@@ -13,6 +13,7 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/ImageName.h"
+#include "frontends/cli/LayoutLint.h"
 #include "frontends/cli/Reachability.h"
 #include "frontends/cli/SvgSubset.h"
 #include "game/navigation/GameScenes.h"
@@ -231,6 +232,14 @@ struct Validator {
         }
     }
 
+    void layout() {
+        engine::PictureLibrary pictures(resources);
+        for (auto* folder : kTemplateFolders)
+            for (auto& name : jsonResourcesUnder(resources, folder))
+                if (auto t = templates.get(name))
+                    for (auto& problem : layoutProblems(*t, pictures)) problems.push_back(problem);
+    }
+
     void reachability() {
         std::set<std::string> reached = reachableScenes(templates, "room1");
         for (auto& scene : gameSceneNames())
@@ -251,6 +260,7 @@ std::vector<std::string> validateContent(const engine::ResourceIndex& resources,
     v.lookedUpObjects();
     v.reachability();
     v.art();
+    v.layout();
     if (warnings) {
         v.greybox();
         *warnings = v.warnings;
