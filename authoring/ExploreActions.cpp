@@ -10,16 +10,16 @@
 #include "engine/ui/Button.h"
 #include "frontends/cli/Commands.h"
 #include "authoring/CliSession.h"
-#include "frontends/cli/TapTargets.h"
+#include "frontends/common/TapTargets.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"
 
 namespace authoring {
 
-using cli::findTapTarget;
 using cli::splitCommand;
-using cli::TapTarget;
-using cli::tapTargets;
+using frontend::findTapTarget;
+using frontend::TapTarget;
+using frontend::tapTargets;
 
 namespace {
 

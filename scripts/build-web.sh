@@ -22,8 +22,9 @@ cmake --build "$WEB_BUILD" -j "$JOBS"
 
 rm -rf "$OUT"
 mkdir -p "$OUT"
-cp frontends/web/index.html frontends/web/game.js frontends/web/art.js frontends/web/manifest.webmanifest \
-    frontends/web/icon.svg frontends/web/icon-192.png frontends/web/icon-512.png "$WEB_BUILD/escape.js" "$WEB_BUILD/escape.wasm" "$OUT/"
+cp frontends/web/index.html frontends/web/game.js frontends/web/art.js frontends/web/mirror.js \
+    frontends/web/privacy.html frontends/web/manifest.webmanifest frontends/web/icon.svg frontends/web/icon-192.png \
+    frontends/web/icon-512.png "$WEB_BUILD/escape.js" "$WEB_BUILD/escape.wasm" "$OUT/"
 # The art as files beside the code, its plan, and the manifest of every file.
 node frontends/web/pack.mjs content "$OUT"
 # A new build gets a new offline cache; an unchanged one keeps it.

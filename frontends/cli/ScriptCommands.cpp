@@ -7,7 +7,7 @@
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/Expectations.h"
 #include "frontends/cli/Session.h"
-#include "frontends/cli/TapTargets.h"
+#include "frontends/common/TapTargets.h"
 
 namespace cli {
 
@@ -46,7 +46,7 @@ bool pictureName(const std::string& name) {
 
 bool tapNamed(Session& s, const std::string& name, std::string& failure) {
     std::string problem;
-    TapTarget target = findTapTarget(s.world(), name, problem);
+    frontend::TapTarget target = frontend::findTapTarget(s.world(), name, problem);
     if (!target.object) {
         failure = "expected " + name + " to be tappable, got: " + problem;
         return false;

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "frontends/cli/Commands.h"
-#include "frontends/cli/ScreenText.h"
+#include "frontends/common/ScreenText.h"
 #include "frontends/cli/Session.h"
 
 namespace cli {
@@ -39,12 +39,12 @@ void settle(Session& s) {
 }
 
 void waitForChange(Session& s) {
-    Screen screen = describeScreen(s);
-    std::string before = formatScreen(screen);
+    frontend::Screen screen = frontend::describeScreen(s);
+    std::string before = frontend::formatScreen(screen);
     double limit = screen.happening ? kTimedWaitLimit : kWaitLimit;
     for (double t = 0; t < limit; t += Session::kFrame) {
         s.frame();
-        if (formatScreen(describeScreen(s)) != before) return;
+        if (frontend::formatScreen(frontend::describeScreen(s)) != before) return;
     }
 }
 
@@ -66,13 +66,13 @@ int playText(Session& session, std::istream& in, std::ostream& out) {
     size_t logSeen = 0;
     settle(session);
     reportErrors(session, logSeen, out);
-    Screen screen = describeScreen(session);
-    out << formatScreen(screen);
+    frontend::Screen screen = frontend::describeScreen(session);
+    out << frontend::formatScreen(screen);
     std::string text;
     while (out << "> " << std::flush && std::getline(in, text)) {
         CommandLine line = splitCommand(text);
         if (line.words.empty()) {
-            out << formatScreen(screen);
+            out << frontend::formatScreen(screen);
             continue;
         }
         const std::string& word = line.words[0];
@@ -101,7 +101,7 @@ int playText(Session& session, std::istream& in, std::ostream& out) {
                 out << "there is no control " << word << "\n";
                 continue;
             }
-            const TapTarget& target = screen.targets[choice - 1];
+            const frontend::TapTarget& target = screen.targets[choice - 1];
             session.world().queueTap(target.point.x, target.point.y);
             session.frame();
             session.advance(kStep);
@@ -111,8 +111,8 @@ int playText(Session& session, std::istream& in, std::ostream& out) {
         }
         settle(session);
         reportErrors(session, logSeen, out);
-        screen = describeScreen(session);
-        out << formatScreen(screen);
+        screen = frontend::describeScreen(session);
+        out << frontend::formatScreen(screen);
     }
     out << "\n";
     // The last save before quitting: its failure is the player's to know.

@@ -48,7 +48,14 @@ frontend::SessionOptions sessionOptions(const Options& o, frontend::GameSession&
         if (!audio) err << "escape-desktop: playing without sound: " << error << "\n";
         return audio;
     };
-    shared.launcher = [&session, &err](const std::string& url) {
+    shared.launcher = [&session, &err](const std::string& address) {
+        // A page shipped with the game (the privacy policy) lies beside the program.
+        std::string url = address;
+        if (url.find("://") == std::string::npos)
+            if (char* base = SDL_GetBasePath()) {
+                url = std::string("file://") + base + url;
+                SDL_free(base);
+            }
         std::string error;
         if (startProgram({"xdg-open", url}, error)) return;
         session.log().error("cannot open " + url + " in the browser: " + error);

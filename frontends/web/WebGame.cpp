@@ -15,7 +15,9 @@
 #include "frontends/common/FramePacer.h"
 #include "frontends/common/GameSession.h"
 #include "frontends/common/GlyphWidths.h"
+#include "frontends/common/ObjectLabels.h"
 #include "frontends/common/SaveNotice.h"
+#include "frontends/common/ScreenJson.h"
 #include "frontends/common/SlotPreferences.h"
 #include "frontends/web/LocalStorageSlot.h"
 #include "frontends/web/WebAudio.h"
@@ -117,6 +119,14 @@ EMSCRIPTEN_KEEPALIVE void escape_set_online(int online) { game->session.platform
 
 EMSCRIPTEN_KEEPALIVE const char* escape_game_scene() {
     game->answer = game->session.gameScene();
+    return game->answer.c_str();
+}
+
+// The screen as the text front end tells it, as JSON (ScreenJson.h): the
+// page mirrors it in the document for screen readers.
+EMSCRIPTEN_KEEPALIVE const char* escape_screen() {
+    engine::World& world = game->session.world();
+    game->answer = frontend::screenJson(frontend::describeScreen(game->session), frontend::showsJapanese(world));
     return game->answer.c_str();
 }
 

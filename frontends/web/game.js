@@ -1,8 +1,10 @@
 // The page side of the browser game: draws the display list that the
 // WebAssembly core hands over on a 2D canvas, letterboxed like the desktop
 // window, turns pointer presses into taps, plays the synthesized sounds
-// through WebAudio, and keeps the saved game in localStorage (through the
-// core). Loaded before escape.js, whose runtime reads the Module object.
+// through WebAudio, keeps the saved game in localStorage (through the core)
+// and hands the text screen to the document mirror (mirror.js). While the
+// page is hidden, or a phone is held sideways, the game's clock and its
+// sound stop. Loaded before escape.js, whose runtime reads the Module object.
 "use strict";
 
 (function () {
@@ -20,6 +22,8 @@
   let pending = null;     // { kind: "frame" | "timer", id }
   let running = false;
   let drawnImages = 0;    // images in the picture on the screen
+  let manualClock = false; // a test moves the clock itself
+  const paused = new Set(); // why the clock stands still: "hidden", "sideways"
 
   // --- sound ------------------------------------------------------------------
   const audio = {
@@ -169,26 +173,31 @@
 
   function schedule() {
     cancelPending();
+    if (manualClock || paused.size > 0) return;
     const wait = Module._escape_wait_seconds();
     if (wait <= 1 / 60 + 1e-6) pending = { kind: "frame", id: requestAnimationFrame(tick) };
     else pending = { kind: "timer", id: setTimeout(tick, wait * 1000) };
   }
 
+  function frame(seconds) {
+    const json = Module._escape_frame(seconds);
+    if (!json) return;
+    list = JSON.parse(readString(json));
+    window.escapeArt.near(readString(Module._escape_game_scene()));
+    draw();
+    window.escapeMirror.show(readString(Module._escape_screen()), tapAt);
+  }
+
   function tick() {
     pending = null;
     const now = performance.now();
-    const json = Module._escape_frame((now - lastTime) / 1000);
+    frame((now - lastTime) / 1000);
     lastTime = now;
-    if (json) {
-      list = JSON.parse(readString(json));
-      window.escapeArt.near(readString(Module._escape_game_scene()));
-      draw();
-    }
     schedule();
   }
 
   function soon() {
-    if (!running) return;
+    if (!running || manualClock || paused.size > 0) return;
     cancelPending();
     pending = { kind: "frame", id: requestAnimationFrame(tick) };
   }
@@ -198,6 +207,39 @@
     const x = ((clientX - rect.left) * box.ratio - box.x) / box.scale;
     const y = ((clientY - rect.top) * box.ratio - box.y) / box.scale;
     return x >= 0 && y >= 0 && x < CANVAS_W && y < CANVAS_H ? { x, y } : null;
+  }
+
+  function tapAt(x, y) {
+    // Browsers let sound start only from a gesture.
+    const context = audio.ensure();
+    if (context && context.state === "suspended" && paused.size === 0) context.resume();
+    if (!running) return;
+    Module._escape_tap(x, y);
+    soon();
+  }
+
+  function pause(reason, on) {
+    const was = paused.size > 0;
+    if (on) paused.add(reason);
+    else paused.delete(reason);
+    if (was === paused.size > 0) return;
+    if (paused.size > 0) {
+      cancelPending();
+      if (audio.context) audio.context.suspend();
+    } else {
+      // The time away does not count.
+      lastTime = performance.now();
+      if (audio.context) audio.context.resume();
+      soon();
+    }
+  }
+
+  // A phone held sideways (a landscape screen of a phone's height) shows the
+  // "turn your phone" screen; a large landscape screen letterboxes the game.
+  const sideways = window.matchMedia("(orientation: landscape) and (max-height: 500px)");
+  function checkSideways() {
+    document.body.classList.toggle("sideways", sideways.matches);
+    pause("sideways", sideways.matches);
   }
 
   // --- start ------------------------------------------------------------------
@@ -215,6 +257,7 @@
       return;
     }
     status.remove();
+    document.documentElement.lang = lang;
     running = true;
     Module._escape_set_online(navigator.onLine ? 1 : 0);
     layout();
@@ -225,13 +268,8 @@
 
   canvas.addEventListener("pointerdown", (event) => {
     event.preventDefault();
-    // Browsers let sound start only from a gesture.
-    const context = audio.ensure();
-    if (context && context.state === "suspended") context.resume();
     const p = canvasPoint(event.clientX, event.clientY);
-    if (!p || !running) return;
-    Module._escape_tap(p.x, p.y);
-    soon();
+    if (p) tapAt(p.x, p.y);
   });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   window.addEventListener("resize", () => {
@@ -239,7 +277,13 @@
     draw();
   });
   const save = () => { if (running) Module._escape_save(); };
-  document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") save(); });
+  document.addEventListener("visibilitychange", () => {
+    const hidden = document.visibilityState === "hidden";
+    if (hidden) save();
+    pause("hidden", hidden);
+  });
+  sideways.addEventListener("change", checkSideways);
+  checkSideways();
   window.addEventListener("pagehide", save);
   window.addEventListener("online", () => running && Module._escape_set_online(1));
   window.addEventListener("offline", () => running && Module._escape_set_online(0));
@@ -278,6 +322,16 @@
   window.escape = {
     topScene() { return running ? readString(Module._escape_top_scene()) : ""; },
     gameScene() { return running ? readString(Module._escape_game_scene()) : ""; },
+    // The clock moves only by advance(seconds), in frames of 1/60 s, as in
+    // a script of the text front end.
+    holdClock() {
+      manualClock = true;
+      cancelPending();
+    },
+    advance(seconds) {
+      for (let t = 0; t < seconds - 1e-9; t += 1 / 60) frame(1 / 60);
+    },
+    paused() { return paused.size > 0; },
     // How many images the picture on the screen holds, all of them decoded.
     imagesDrawn() { return drawnImages; },
     // The page point where a tap reaches the named control, or null.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/Config.h"
+#include "engine/services/Log.h"
 #include "engine/services/platform/Platform.h"
 
 void allowConfiguredPages(engine::World& world) {
@@ -16,5 +17,10 @@ void allowConfiguredPages(engine::World& world) {
 }
 
 bool openConfiguredPage(engine::World& world, const std::string& key) {
-    return world.platform().openUrl(world.config().text(key), world.log());
+    std::string url = world.config().text(key);
+    if (url.empty()) {
+        world.log().error("no address is set for " + key + " in config.json: nothing to open");
+        return false;
+    }
+    return world.platform().openUrl(url, world.log());
 }

@@ -6,69 +6,18 @@
 // a person to look at.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import http from "node:http";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { shotDir, openPhone } from "./support.js";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const webDir = path.resolve(process.env.ESCAPE_WEB_DIR || path.join(here, "../../build/web"));
-const shotDir = path.resolve(process.env.ESCAPE_WEB_SCREENSHOTS || path.join(webDir, "../web-test"));
-const TYPES = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml",
-};
-
-// Debian's Chromium from PATH; a browser is never downloaded.
-function findChromium() {
-  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch {}
-    }
-  }
-  throw new Error("Chromium is not installed (Debian package chromium)");
-}
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = path.join(folder, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-let server, browser, context, page, url;
+let phone, context, page, url;
 const problems = [];
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(webDir, "escape.wasm")), `no browser build in ${webDir}: run scripts/build-web.sh`);
-  fs.mkdirSync(shotDir, { recursive: true });
-  server = await serve(webDir);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  const asRoot = typeof process.getuid === "function" && process.getuid() === 0;
-  browser = await chromium.launch({ executablePath: findChromium(), args: asRoot ? ["--no-sandbox"] : [] });
-  // A phone: portrait, touch, a high-density screen.
-  context = await browser.newContext({ viewport: { width: 390, height: 760 }, deviceScaleFactor: 2, hasTouch: true });
-  page = await context.newPage();
-  page.on("pageerror", (error) => problems.push(String(error)));
-  page.on("console", (m) => m.type() === "error" && problems.push(m.text()));
+  phone = await openPhone(problems);
+  ({ context, page, url } = phone);
 });
 
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+after(async () => phone?.close());
 
 const topScene = (name) => page.waitForFunction((n) => window.escape && escape.topScene() === n, name, { timeout: 30000 });
 

@@ -52,15 +52,22 @@ TEST_F(EndTest, StoreButtonsOpenTheConfiguredPagesAndLeaveTheScreenAsItIs) {
     EXPECT_FALSE(t.platform.openUrl("https://elsewhere.example/", t.log));
 }
 
-TEST_F(EndTest, PageMissingFromTheConfigurationIsRefused) {
-    t.addFixtures("screens");
-    t.add("config.json", R"({"urls": {"otherApps": "https://store.example/developer/example-games"}})");
-    toEnding();
-    ASSERT_TRUE(t.tap("ReviewBtn"));
-    EXPECT_TRUE(t.platform.openedUrls().empty());
-    EXPECT_TRUE(t.log.contains("refused to open an address that is not in the configuration: "));
-    ASSERT_TRUE(t.tap("OtherGamesBtn"));
-    EXPECT_EQ(t.platform.openedUrls().size(), 1u);
+TEST_F(EndTest, APageMissingOrUnsetInTheConfigurationIsRefused) {
+    for (const char* review : {"", R"("review": "", )"}) {
+        SCOPED_TRACE(review);
+        testing_support::GameWorld fresh;
+        fresh.addFixtures("screens");
+        fresh.add("config.json",
+                  std::string(R"({"urls": {)") + review + R"("otherApps": "https://store.example/developer/example-games"}})");
+        w = &fresh.start("ja", &ads);
+        ASSERT_TRUE(w->loadScene("ending"));
+        w->step(1.0 / 60);
+        ASSERT_TRUE(fresh.tap("ReviewBtn"));
+        EXPECT_TRUE(fresh.platform.openedUrls().empty());
+        EXPECT_TRUE(fresh.log.contains("no address is set for urls.review in config.json: nothing to open"));
+        ASSERT_TRUE(fresh.tap("OtherGamesBtn"));
+        EXPECT_EQ(fresh.platform.openedUrls().size(), 1u);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Describes the screen from the world's active tree.
-#include "frontends/cli/ScreenText.h"
+#include "frontends/common/ScreenText.h"
 
 #include <algorithm>
 #include <map>
@@ -10,12 +10,13 @@
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "frontends/cli/ObjectLabels.h"
-#include "frontends/cli/Session.h"
+#include "frontends/common/ObjectLabels.h"
+#include "frontends/common/GameSession.h"
 #include "game/inventory/Item.h"
+#include "game/shell/Message.h"
 #include "game/state/Global.h"
 
-namespace cli {
+namespace frontend {
 
 namespace {
 
@@ -44,7 +45,7 @@ std::string oneLine(std::string text) {
 // What the screen says, object by object, with the names of the controls.
 class ScreenReader {
 public:
-    ScreenReader(Session& session) : world_(session.world()), labels_(world_, session.pictures()), item_(Item::find(world_)) {}
+    explicit ScreenReader(GameSession& session) : world_(session.world()), labels_(world_, session.pictures()), item_(Item::find(world_)) {}
 
     // The slot's number counts from 1, as a player counts; its name is the
     // item it holds.
@@ -197,6 +198,24 @@ public:
         return pending;
     }
 
+    // The title label of the game scene on the stage ("bg/title").
+    std::string sceneTitle() const {
+        engine::Ref<engine::SceneObject> stage = world_.find("stage");
+        if (stage)
+            for (auto& scene : stage->children())
+                if (scene->activeSelf())
+                    if (engine::SceneObject* title = scene->child("bg/title"))
+                        if (auto label = title->getComponent<engine::Label>()) return oneLine(label->shownText());
+        return "";
+    }
+
+    std::string message() const {
+        engine::Ref<engine::SceneObject> popup = world_.find("Message");
+        if (!popup) return "";
+        auto message = popup->getComponent<Message>();
+        return message && message->messageText ? oneLine(message->messageText->shownText()) : "";
+    }
+
 private:
     engine::World& world_;
     ObjectLabels labels_;
@@ -206,7 +225,7 @@ private:
 
 }  // namespace
 
-Screen describeScreen(Session& session) {
+Screen describeScreen(GameSession& session) {
     engine::World& world = session.world();
     ScreenReader reader(session);
     Screen s;
@@ -217,6 +236,9 @@ Screen describeScreen(Session& session) {
     s.inventory = reader.inventoryLines();
     reader.shownTexts(s);
     s.happening = reader.happening();
+    s.title = reader.sceneTitle();
+    if (s.title.empty() && !s.texts.empty()) s.title = s.texts.front();
+    s.message = reader.message();
     return s;
 }
 
@@ -245,4 +267,4 @@ std::string formatScreen(const Screen& s) {
     return out.str();
 }
 
-}  // namespace cli
+}  // namespace frontend

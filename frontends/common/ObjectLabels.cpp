@@ -1,6 +1,6 @@
 // Labels of objects by language: button captions, picture captions (also
 // those of picture resources) and label texts.
-#include "frontends/cli/ObjectLabels.h"
+#include "frontends/common/ObjectLabels.h"
 
 #include <functional>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/Slider.h"
 
-namespace cli {
+namespace frontend {
 
 bool showsJapanese(const engine::World& world) { return world.preferJapanese ? world.preferJapanese() : true; }
 
@@ -70,4 +70,4 @@ std::string ObjectLabels::label(const engine::SceneObject& object) const {
     return words.empty() ? object.name() : words;
 }
 
-}  // namespace cli
+}  // namespace frontend

@@ -12,7 +12,7 @@ class World;
 class SceneObject;
 }  // namespace engine
 
-namespace cli {
+namespace frontend {
 
 struct TapTarget {
     engine::SceneObject* object = nullptr;
@@ -26,4 +26,4 @@ std::vector<TapTarget> tapTargets(const engine::World& world);
 // "stage/room1/door"); otherwise empty, with `problem` saying why not.
 TapTarget findTapTarget(const engine::World& world, const std::string& name, std::string& problem);
 
-}  // namespace cli
+}  // namespace frontend

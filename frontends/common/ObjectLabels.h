@@ -11,7 +11,7 @@ class Picture;
 class PictureLibrary;
 }  // namespace engine
 
-namespace cli {
+namespace frontend {
 
 // The language the world shows bilingual texts in.
 bool showsJapanese(const engine::World& world);
@@ -35,4 +35,4 @@ private:
     bool japanese_;
 };
 
-}  // namespace cli
+}  // namespace frontend

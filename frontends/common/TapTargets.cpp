@@ -1,11 +1,11 @@
 // Tap targets through the hit test.
-#include "frontends/cli/TapTargets.h"
+#include "frontends/common/TapTargets.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/ui/HitTest.h"
 
-namespace cli {
+namespace frontend {
 
 namespace {
 
@@ -57,4 +57,4 @@ TapTarget findTapTarget(const engine::World& world, const std::string& name, std
     return {};
 }
 
-}  // namespace cli
+}  // namespace frontend

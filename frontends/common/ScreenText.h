@@ -1,4 +1,5 @@
-// The current screen as text: the top-level scene and game scene, every text
+// The current screen as text, for the text front end and the browser page's
+// mirror for screen readers: the top-level scene and game scene, every text
 // the player can see (label texts, the captions of pictures, which tell a
 // player who cannot see them what the scene holds), clues laid out as grids,
 // whether a timed event is under way, the numbered controls a tap can reach
@@ -7,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "frontends/cli/TapTargets.h"
+#include "frontends/common/TapTargets.h"
 
-namespace cli {
+namespace frontend {
 
-class Session;
+class GameSession;
 
 // Equal cells in rows and columns (a pattern carved in stone, a board of
 // switches), read row by row.
@@ -22,6 +23,10 @@ struct TextGrid {
 struct Screen {
     std::string topLevel;
     std::string gameScene;
+    // What the scene is called: the game scene's title, else the first text shown.
+    std::string title;
+    // The text of the message popup while it is shown (also among `texts`).
+    std::string message;
     std::vector<TapTarget> targets;
     std::vector<std::string> targetLabels;  // one per target
     std::vector<std::string> inventory;     // one per shown slot
@@ -32,8 +37,8 @@ struct Screen {
     bool happening = false;
 };
 
-Screen describeScreen(Session& session);
+Screen describeScreen(GameSession& session);
 // Plain lines, one thing per line, for terminals and screen readers.
 std::string formatScreen(const Screen& screen);
 
-}  // namespace cli
+}  // namespace frontend
