@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/platform/Platform.h"
+#include "engine/services/prefs/Preferences.h"
 #include "game/state/ProgressFlags.h"
 
 thread_local engine::Ref<Global> Global::instance;
@@ -23,7 +24,11 @@ void Global::onCreate() {
         world().destroy(object());
     }
     totalItems = kItemCount;
-    jpn = world().platform().systemLanguage() == "ja";
+    // The language the player chose last time (in the saved game), else the
+    // system's: so the splash and the title speak it before Continue loads
+    // the rest.
+    engine::Preferences& prefs = world().prefs();
+    jpn = prefs.hasKey("jpn") ? prefs.getInt("jpn") != 0 : world().platform().systemLanguage() == "ja";
     status.assign(kItemCount, "");
     pass1.assign(kPass1Wheels, 0);
     pass2.assign(kPass2Wheels, 0);

@@ -16,6 +16,15 @@ TEST(Global, LanguageComesFromTheSystemAtCreation) {
     }
 }
 
+TEST(Global, TheLanguageOfTheSavedGameWinsOverTheSystems) {
+    for (auto [saved, japanese] : {std::pair{0, false}, {1, true}}) {
+        GameWorld gw;
+        gw.prefs.setInt("jpn", saved);
+        gw.start(japanese ? "en" : "ja");
+        EXPECT_EQ(Global::instance->jpn, japanese) << saved;
+    }
+}
+
 TEST(Global, CreationGivesAFreshRecord) {
     GameWorld gw;
     gw.start();
