@@ -84,12 +84,14 @@ struct Lint {
                 float s = numberField(c, "captionSize", 28);
                 std::string ja = textField(c, "caption"), en = textField(c, "captionEn");
                 std::string field = "Picture.caption";
-                if (ja.empty() && en.empty())
-                    if (const engine::PictureDef* def = pictures.find(textField(c, "sprite"))) {
-                        ja = def->caption;
-                        en = def->captionEn;
-                        field = "Picture.sprite " + textField(c, "sprite") + " caption";
-                    }
+                const engine::PictureDef* def = pictures.find(textField(c, "sprite"));
+                // A drawn picture does not show its caption: it is only its name.
+                if (!textField(c, "image").empty() || (def && !def->image.empty())) continue;
+                if (ja.empty() && en.empty() && def) {
+                    ja = def->caption;
+                    en = def->captionEn;
+                    field = "Picture.sprite " + textField(c, "sprite") + " caption";
+                }
                 float cw = std::max(0.0f, w - kCaptionInsetX), ch = std::max(0.0f, h - kCaptionInsetY);
                 text(path, field, ja, s, cw, ch);
                 text(path, field + "En", en.empty() ? "" : en, s, cw, ch);

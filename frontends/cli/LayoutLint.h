@@ -2,7 +2,8 @@
 // two canvas units, so every control must be at least 88 x 88 units (a
 // thumb's 44 px) and no text under 28 units (14 px); and every text of the
 // pack, in both languages, must fit its box at its size as the line breaker
-// wraps it (no word overflowing a line, no line below the box).
+// wraps it (no word overflowing a line, no line below the box). The caption
+// of a drawn picture (one with an image) is not shown, so not measured.
 #pragma once
 #include <string>
 #include <vector>

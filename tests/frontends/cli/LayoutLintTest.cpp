@@ -36,7 +36,9 @@ TEST(LayoutLint, ASoundLayoutPasses) {
         {"name": "title", "rect": [0, 8, 720, 56], "components": [
             {"type": "Label", "text": "玄関ホール", "textEn": "Entrance hall", "size": 36}]},
         {"name": "note", "components": [
-            {"type": "Label", "text": "遠くのスコップ", "textEn": "A shovel far away"}]}]})"),
+            {"type": "Label", "text": "遠くのスコップ", "textEn": "A shovel far away"}]},
+        {"name": "drawn", "rect": [0, 100, 40, 40], "components": [
+            {"type": "Picture", "image": "art/kit/glint", "caption": "きらり", "captionEn": "A glint", "captionSize": 12}]}]})"),
               std::vector<std::string>{});
 }
 
