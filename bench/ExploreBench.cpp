@@ -1,9 +1,14 @@
-// Explorations of the built-in content, the whole search and the one by hint
-// step: the time of the search and, as counters, the states and moves it
-// found and how many times it rebuilt a state (and how many of those by a
-// Continue of the saved game). One iteration: a search takes minutes, not
-// microseconds. Workers: one per hardware thread.
+// Explorations of the built-in content on two workers (the explorer's
+// default), the whole search from a new game and the one by hint step: the
+// time of the search and, as counters, the states it found and searched,
+// states searched per second, the moves, how many times it rebuilt a state
+// (and how many of those by a Continue of the saved game) and the peak
+// resident memory of the process. One iteration: a search takes minutes, not
+// microseconds; run one at a time (--benchmark_filter) for a peak memory of
+// its own.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <vector>
 
@@ -11,6 +16,16 @@
 #include "authoring/Explorer.h"
 
 namespace {
+
+// The whole search does not end by itself in a benchmark's time: it stops
+// here, and the `complete` counter tells whether it ended first.
+const size_t kWholeSearchStates = 50'000;
+
+double peakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+}
 
 void BM_ExploreBuiltInContent(benchmark::State& state, bool byHintStep) {
     authoring::SessionOptions options;
@@ -21,22 +36,26 @@ void BM_ExploreBuiltInContent(benchmark::State& state, bool byHintStep) {
     std::vector<std::string> problems;
     authoring::Solutions solutions = authoring::readSolutions(probe.resources(), problems);
     authoring::ExploreLimits limits;
-    // The whole search does not end by itself within a machine's memory; the
-    // `complete` counter tells whether it did.
-    limits.maxStates = 4'000'000;
+    limits.maxStates = byHintStep ? limits.maxStates : kWholeSearchStates;
     limits.byHintStep = byHintStep;
     for (auto _ : state) {
         authoring::Exploration e = authoring::Explorer(options, solutions, limits).run();
-        size_t moves = 0;
-        for (auto& s : e.states) moves += s.next.size();
+        size_t moves = 0, searched = 0;
+        for (auto& s : e.states) {
+            moves += s.next.size();
+            searched += s.expanded;
+        }
         state.counters["states"] = double(e.states.size());
+        state.counters["searched"] = double(searched);
+        state.counters["searchedPerSecond"] = benchmark::Counter(double(searched), benchmark::Counter::kIsRate);
         state.counters["moves"] = double(moves);
         state.counters["rebuilds"] = double(e.restores);
         state.counters["byContinue"] = double(e.fastRestores);
         state.counters["complete"] = e.complete ? 1 : 0;
     }
+    state.counters["peakRssMB"] = peakResidentMegabytes();
 }
-BENCHMARK_CAPTURE(BM_ExploreBuiltInContent, whole, false)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_ExploreBuiltInContent, byHintStep, true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ExploreBuiltInContent, whole, false)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExploreBuiltInContent, byHintStep, true)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
