@@ -122,6 +122,8 @@ public:
 
     // Chooses the Japanese text of bilingual labels; the game sets it.
     std::function<bool()> preferJapanese;
+    // Draws pictures' captions over them (the "Show labels" assist); unset: not drawn.
+    std::function<bool()> showCaptions;
 
     // Everything active in the hierarchy, in drawing order.
     void forEachActive(const std::function<void(SceneObject&)>& visit) const;

@@ -1,7 +1,8 @@
 // A tappable control bound to a public operation. Its rectangle is the
 // object's; the topmost active button under a tap receives it. `caption`
 // names it for the text front end and screen readers when the object
-// shows no text of its own.
+// shows no text of its own. A tap lights it up briefly (the display list's
+// press feedback), so a player sees what was hit.
 #pragma once
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     // Marks a button that feeds a puzzle (wheels, sequence buttons, switches):
     // the playability explorer drives those only through declared solutions.
     std::string puzzle_;
+    // When a finger last pressed it (world time), for the press feedback; -1: never.
+    double pressedAt_ = -1;
 
     template <class B>
     static void describe(B& t) {

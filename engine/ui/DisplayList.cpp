@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -12,6 +13,10 @@
 namespace engine {
 
 namespace {
+
+// The press feedback: how long it shows and how bright it starts.
+constexpr double kPressSeconds = 0.2;
+constexpr double kPressAlpha = 0.35;
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -86,9 +91,19 @@ struct Emitter {
             return;
         }
         shape(o, r, shapeName, color);
+        // Captions name the object (text mode, screen readers); drawn only with the assist.
+        if (!world.showCaptions || !world.showCaptions()) return;
         captionColor.a *= p.color_.a;
         text(o, {r.x + 4, r.y + 2, std::max(0.0f, r.w - 8), std::max(0.0f, r.h - 4)}, caption, p.captionSize_,
              captionColor, "center", "middle");
+    }
+
+    // A short light over a button a finger has just pressed.
+    void pressFeedback(const SceneObject& o, const Button& b) {
+        if (b.pressedAt_ < 0) return;
+        double since = world.now() - b.pressedAt_;
+        if (since < 0 || since >= kPressSeconds) return;
+        shape(o, canvasRect(o), "round", {1, 1, 1, float(kPressAlpha * (1 - since / kPressSeconds))});
     }
 
     void label(const SceneObject& o, const Label& l) {
@@ -119,6 +134,7 @@ DisplayList buildDisplayList(const World& world, PictureLibrary& pictures, const
             else if (auto* l = dynamic_cast<Label*>(c.get())) e.label(o, *l);
             else if (auto* s = dynamic_cast<Slider*>(c.get())) e.slider(o, *s);
         }
+        if (auto button = o.getComponent<Button>()) e.pressFeedback(o, *button);
     });
     return list;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ShowLabels.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void registerUiTypes(TypeRegistry& registry) {
     registry.add<Blocker>("Blocker");
     registry.add<AudioSource>("AudioSource");
     registry.add<AdPanel>("AdPanel");
+    registry.add<ShowLabels>("ShowLabels");
 }
 
 }  // namespace engine

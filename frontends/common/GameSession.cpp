@@ -8,6 +8,7 @@
 #include "engine/services/audio/Audio.h"
 #include "engine/services/prefs/MemoryPreferences.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ShowLabels.h"
 #include "game/GameConfig.h"
 #include "game/GameTypes.h"
 #include "game/state/Global.h"
@@ -81,6 +82,7 @@ bool GameSession::boot(const std::string& scene) {
         if (Global::instance) return Global::instance->jpn;
         return platform_.systemLanguage() == "ja";
     };
+    world_->showCaptions = [this] { return engine::ShowLabels::enabled(*storage_.prefs); };
     if (!world_->loadScene(scene)) return false;
     frame();
     return true;

@@ -38,7 +38,7 @@ TEST(DisplayList, FollowsSiblingOrderAndMoveLast) {
               (std::vector<std::string>{"stack/middle", "stack/front", "stack/back", "stack/back/badge"}));
 }
 
-TEST(DisplayList, APictureResourceGivesColourShapeAndCaption) {
+TEST(DisplayList, APictureResourceGivesColourShapeAndCaptionDrawnOnlyWithTheAssist) {
     testing_support::TestWorld tw;
     tw.addFixtures("cli");
     tw.add("scenes/one.json", R"({"name": "one", "children": [
@@ -47,10 +47,42 @@ TEST(DisplayList, APictureResourceGivesColourShapeAndCaption) {
     tw->loadScene("one");
     PictureLibrary pictures(tw.resources);
     auto list = buildDisplayList(*tw, pictures, approximateTextWidth);
-    ASSERT_EQ(list.commands.size(), 2u);
+    ASSERT_EQ(list.commands.size(), 1u);
     EXPECT_EQ(list.commands[0].shape, "circle");
     EXPECT_EQ(list.commands[0].color, (Color{1, 0.8f, 0, 1}));
+
+    bool labels = true;
+    tw->showCaptions = [&] { return labels; };
+    list = buildDisplayList(*tw, pictures, approximateTextWidth);
+    ASSERT_EQ(list.commands.size(), 2u);
     EXPECT_EQ(list.commands[1].text, "脱出");
+    labels = false;
+    EXPECT_EQ(buildDisplayList(*tw, pictures, approximateTextWidth).commands.size(), 1u);
+}
+
+TEST(DisplayList, ATappedButtonLightsUpBrieflyAndTheLightFades) {
+    testing_support::TestWorld tw;
+    tw.add("scenes/one.json", R"({"name": "one", "children": [
+        {"name": "door", "rect": [0, 0, 100, 100], "components": [{"type": "Picture"}, {"type": "Button"}]}]})");
+    tw.make();
+    tw->loadScene("one");
+    PictureLibrary pictures(tw.resources);
+    auto lights = [&] {
+        std::vector<float> alphas;
+        for (auto& c : buildDisplayList(*tw, pictures, approximateTextWidth).commands)
+            if (c.shape == "round") alphas.push_back(c.color.a);
+        return alphas;
+    };
+    EXPECT_EQ(lights(), std::vector<float>{});
+    ASSERT_TRUE(tw.tap("door", 0.05));
+    auto first = lights();
+    ASSERT_EQ(first.size(), 1u);
+    tw->step(0.1);
+    auto later = lights();
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_LT(later[0], first[0]);
+    tw->step(0.1);
+    EXPECT_EQ(lights(), std::vector<float>{});
 }
 
 TEST(DisplayList, AnImageReplacesShapeAndCaptionTintedByTheColour) {
