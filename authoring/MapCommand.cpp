@@ -10,7 +10,7 @@
 #include "authoring/ExploreCommand.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
-#include "frontends/cli/Reachability.h"
+#include "frontends/common/Reachability.h"
 #include "game/navigation/GameScenes.h"
 
 namespace authoring {
@@ -28,7 +28,7 @@ std::string shellQuoted(const std::string& path) {
 
 std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeRegistry& types) {
     engine::TemplateCache templates(types, resources);
-    std::set<std::string> reached = cli::reachableScenes(templates, "room1");
+    std::set<std::string> reached = frontend::reachableScenes(templates, "room1");
     std::set<std::string> present;
     for (auto& name : resources.namesUnder("gameScenes/"))
         if (name.find('.') == std::string::npos) present.insert(name.substr(11));
@@ -53,7 +53,7 @@ std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeR
     for (auto& scene : present) {
         auto parsed = templates.get("gameScenes/" + scene);
         if (!parsed) continue;
-        for (auto& next : cli::sceneExits(*parsed)) {
+        for (auto& next : frontend::sceneExits(*parsed)) {
             dot << "  " << quoted(scene) << " -> " << quoted(next);
             if (!present.count(next)) dot << " [color=red]";
             dot << ";\n";

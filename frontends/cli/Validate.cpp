@@ -14,7 +14,7 @@
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/ImageName.h"
 #include "frontends/cli/LayoutLint.h"
-#include "frontends/cli/Reachability.h"
+#include "frontends/common/Reachability.h"
 #include "frontends/cli/SvgSubset.h"
 #include "game/navigation/GameScenes.h"
 
@@ -241,7 +241,7 @@ struct Validator {
     }
 
     void reachability() {
-        std::set<std::string> reached = reachableScenes(templates, "room1");
+        std::set<std::string> reached = frontend::reachableScenes(templates, "room1");
         for (auto& scene : gameSceneNames())
             if (resources.has("gameScenes/" + scene) && !reached.count(scene))
                 problems.push_back(resources.fileOf("gameScenes/" + scene) +

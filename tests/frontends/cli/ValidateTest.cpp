@@ -9,7 +9,7 @@
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/TemplateCache.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "frontends/cli/Reachability.h"
+#include "frontends/common/Reachability.h"
 #include "frontends/cli/Validate.h"
 #include "game/GameTypes.h"
 
@@ -23,7 +23,7 @@ protected:
         std::vector<std::string> errors;
         auto t = cache.get("gameScenes/" + scene, &errors);
         EXPECT_TRUE(t) << (errors.empty() ? "" : errors[0]);
-        std::vector<std::string> exits = t ? cli::sceneExits(*t) : std::vector<std::string>{};
+        std::vector<std::string> exits = t ? frontend::sceneExits(*t) : std::vector<std::string>{};
         EXPECT_EQ(std::set<std::string>(exits.begin(), exits.end()).size(), exits.size()) << "an exit listed twice";
         return std::set<std::string>(exits.begin(), exits.end());
     }

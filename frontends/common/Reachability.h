@@ -12,7 +12,7 @@ struct Template;
 class TemplateCache;
 }  // namespace engine
 
-namespace cli {
+namespace frontend {
 
 // Game scenes the template can move to, each once.
 std::vector<std::string> sceneExits(const engine::Template& scene);
@@ -21,4 +21,4 @@ std::vector<std::string> sceneExits(const engine::Template& scene);
 // template is missing or broken are reached but lead nowhere.
 std::set<std::string> reachableScenes(engine::TemplateCache& templates, const std::string& start);
 
-}  // namespace cli
+}  // namespace frontend

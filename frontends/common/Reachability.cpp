@@ -1,7 +1,7 @@
 // The scene graph behind `validate`. Navigation commands give their targets
 // as data; the few area-script operations and timed events that run a
 // command themselves are listed here.
-#include "frontends/cli/Reachability.h"
+#include "frontends/common/Reachability.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,7 +11,7 @@
 #include "engine/reflect/TypeInfo.h"
 #include "game/navigation/Commands.h"
 
-namespace cli {
+namespace frontend {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::set<std::string> reachableScenes(engine::TemplateCache& templates, const st
     return seen;
 }
 
-}  // namespace cli
+}  // namespace frontend
