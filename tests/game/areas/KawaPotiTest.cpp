@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "game/areas/Kawa_poti.h"
-#include "tests/game/areas/RegionWorld.h"
+#include "tests/game/areas/AreaWorld.h"
 
-using testing_support::RegionWorld;
+using areas_test::AreaWorld;
 
 namespace {
 
-std::vector<int> picturesShown(RegionWorld& w) {
+std::vector<int> picturesShown(AreaWorld& w) {
     std::vector<int> shown;
     for (int n = 1; n <= 13; ++n)
         if (w.look("sw" + std::to_string(n)) == "shown") shown.push_back(n);
     return shown;
 }
 
-void flip(RegionWorld& w, std::initializer_list<int> switches) {
+void flip(AreaWorld& w, std::initializer_list<int> switches) {
     for (int n : switches) w.call<Kawa_poti>("OnSw" + std::to_string(n));
 }
 
@@ -31,7 +31,7 @@ std::string values(const Kawa_poti& b) {
 const char* const kStart = "0111010110110";
 
 TEST(Kawa_poti, EnteringTheStartPositionIsRefused) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("kawa2");
     w.call<Kawa_poti>("OnEnterKawaPo");
     EXPECT_EQ(w.sounds(), std::vector<int>{3});
@@ -41,7 +41,7 @@ TEST(Kawa_poti, EnteringTheStartPositionIsRefused) {
 }
 
 TEST(Kawa_poti, TheFiveSwitchesOpenTheWay) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("kawa2");
     flip(w, {13, 1, 10, 5, 7});
     EXPECT_EQ(picturesShown(w), (std::vector<int>{1, 5, 7, 10, 13}));
@@ -55,7 +55,7 @@ TEST(Kawa_poti, TheFiveSwitchesOpenTheWay) {
 }
 
 TEST(Kawa_poti, AWrongTryPutsTheWholeBoardBack) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("kawa2");
     flip(w, {1, 5, 7, 10, 13, 2});
     w.audio.clear();
@@ -71,7 +71,7 @@ TEST(Kawa_poti, AWrongTryPutsTheWholeBoardBack) {
 }
 
 TEST(Kawa_poti, ASwitchFlippedThreeTimesCountsAsFlipped) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("kawa2");
     flip(w, {1, 1, 1});
     EXPECT_EQ(picturesShown(w), std::vector<int>{1});
@@ -82,7 +82,7 @@ TEST(Kawa_poti, ASwitchFlippedThreeTimesCountsAsFlipped) {
 }
 
 TEST(Kawa_poti, TheBoardStartsOverAtEveryShowing) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("kawa2");
     flip(w, {1, 2});
     w.show("kawa2");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/areas/Room1.h"
-#include "tests/game/areas/Room1to4World.h"
+#include "tests/game/areas/AreaWorld.h"
 
 using namespace areas_test;
 
@@ -105,12 +105,12 @@ TEST(Room1, LockedDoorOpensWithItem4AndLeadsIntoTheHouse) {
     EXPECT_EQ(w.state().status[4], "used");
     EXPECT_EQ(w.sounds(), (std::vector<int>{7}));
     EXPECT_TRUE(w.active("koya5a"));
-    EXPECT_EQ(w.scene(), "koya4");
+    EXPECT_EQ(w.presentScene(), "koya4");
 
     w.world->advance(3);
     w.clearRecords();
     w.call<Room1>("OnUseItem4");
-    EXPECT_EQ(w.scene(), "naka1");
+    EXPECT_EQ(w.presentScene(), "naka1");
     EXPECT_TRUE(w.sounds().empty());
     EXPECT_EQ(w.message(), "");
 }
@@ -137,17 +137,17 @@ TEST(Room1, Item0AndTheWire) {
     w.call<Room1>("OnUseItem10");
     EXPECT_EQ(w.state().status[10], "used");
     EXPECT_EQ(w.sounds(), (std::vector<int>{9, 19}));
-    EXPECT_EQ(w.scene(), "koya8c");
+    EXPECT_EQ(w.presentScene(), "koya8c");
 }
 
 TEST(Room1, WayToTheCubeRoomsOpensWithTa1) {
     AreaWorld w;
     w.show("koya3");
     w.call<Room1>("GoCube1");
-    EXPECT_EQ(w.scene(), "koya3");
+    EXPECT_EQ(w.presentScene(), "koya3");
     w.state().ta1 = true;
     w.call<Room1>("GoCube1");
-    EXPECT_EQ(w.scene(), "cube1");
+    EXPECT_EQ(w.presentScene(), "cube1");
     EXPECT_TRUE(w.state().ta10);
 }
 
@@ -164,7 +164,7 @@ TEST(Room1, DigitLockWheelsWrapAndOnly384OnTheFirstThreeOpensIt) {
         w.call<Room1>("Onpass1Enter");
         EXPECT_EQ(w.state().po1, c.accepted);
         EXPECT_EQ(w.sounds(), (c.accepted ? std::vector<int>{4, 4} : std::vector<int>{2}));
-        EXPECT_EQ(w.scene(), c.accepted ? "koya7b" : "koya3");
+        EXPECT_EQ(w.presentScene(), c.accepted ? "koya7b" : "koya3");
     }
 
     AreaWorld w;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/areas/Room2.h"
-#include "tests/game/areas/Room1to4World.h"
+#include "tests/game/areas/AreaWorld.h"
 
 using namespace areas_test;
 
@@ -26,7 +26,7 @@ void enter(AreaWorld& w, const std::string& keys) {
         if (k == '!')
             w.call<Room2>("OnEnterPoti3");
         else if (k == '>')
-            w.show(w.scene());
+            w.show(w.presentScene());
         else
             w.call<Room2>(std::string("Push") + k);
     }
@@ -108,7 +108,7 @@ TEST(Room2, SpotOfItem9WithoutItShowsAHintThatTheKeyHides) {
     EXPECT_TRUE(w.active("naka2_3a"));
     w.call<Room2>("OnKeyDown");
     EXPECT_FALSE(w.active("naka2_3a"));
-    EXPECT_EQ(w.scene(), "naka3_1");
+    EXPECT_EQ(w.presentScene(), "naka3_1");
 }
 
 TEST(Room2, Item9StartsTheTimedStepsThatEndInNaka2_1) {
@@ -117,7 +117,7 @@ TEST(Room2, Item9StartsTheTimedStepsThatEndInNaka2_1) {
     w.select(9);
     w.call<Room2>("OnUseItem9");
     EXPECT_EQ(w.state().status[9], "used");
-    EXPECT_EQ(w.scene(), "naka2_3key");
+    EXPECT_EQ(w.presentScene(), "naka2_3key");
     EXPECT_FALSE(w.active("naka2_3c"));
     EXPECT_EQ(w.sounds(), (std::vector<int>{9}));
 
@@ -128,9 +128,9 @@ TEST(Room2, Item9StartsTheTimedStepsThatEndInNaka2_1) {
     EXPECT_TRUE(w.active("naka2_3c"));
     EXPECT_EQ(w.sounds(), (std::vector<int>{16}));
     w.world->advance(0.4);
-    EXPECT_EQ(w.scene(), "naka2_3key");
+    EXPECT_EQ(w.presentScene(), "naka2_3key");
     w.world->advance(0.1);
-    EXPECT_EQ(w.scene(), "naka2_1");
+    EXPECT_EQ(w.presentScene(), "naka2_1");
     EXPECT_EQ(w.sounds(), (std::vector<int>{16}));
 }
 
@@ -140,12 +140,12 @@ TEST(Room2, LeavingNaka2_3keyDropsTheTimedSteps) {
     w.world->advance(0.3);
     w.show("naka1");
     w.world->advance(2);
-    EXPECT_EQ(w.scene(), "naka1");
+    EXPECT_EQ(w.presentScene(), "naka1");
     EXPECT_TRUE(w.sounds().empty());
 
     w.show("naka3_1");  // elsewhere in the house nothing is timed
     w.world->advance(2);
-    EXPECT_EQ(w.scene(), "naka3_1");
+    EXPECT_EQ(w.presentScene(), "naka3_1");
 }
 
 TEST(Room2, SequenceLockOpensOnlyForTheLastEightPresses) {
@@ -161,7 +161,7 @@ TEST(Room2, SequenceLockOpensOnlyForTheLastEightPresses) {
         enter(w, c.keys);
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(w.state().po2, c.accepted);
-        EXPECT_EQ(w.scene(), c.accepted ? "naka2_6" : "naka3_1");
+        EXPECT_EQ(w.presentScene(), c.accepted ? "naka2_6" : "naka3_1");
         std::vector<int> sounds = w.sounds();
         std::vector<int> last(sounds.end() - (c.accepted ? 2 : 1), sounds.end());
         EXPECT_EQ(last, (c.accepted ? std::vector<int>{4, 4} : std::vector<int>{3}));

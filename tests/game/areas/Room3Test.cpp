@@ -6,7 +6,7 @@
 #include "game/areas/Room3.h"
 #include "game/areas/Room3_gkan.h"
 #include "game/areas/Room3_neome.h"
-#include "tests/game/areas/Room1to4World.h"
+#include "tests/game/areas/AreaWorld.h"
 
 using namespace areas_test;
 
@@ -25,7 +25,7 @@ void enter(AreaWorld& w, const std::string& keys) {
         if (k == '!')
             w.call<Room3>("OnEnterPoti6");
         else if (k == '>')
-            w.show(w.scene());
+            w.show(w.presentScene());
         else
             w.call<Room3>(std::string("Push") + k);
     }
@@ -96,7 +96,7 @@ TEST(Room3, LockedSpotOfItem14) {
     w.call<Room3>("OnUseItem14");
     EXPECT_EQ(w.state().status[14], "used");
     EXPECT_EQ(w.sounds(), (std::vector<int>{17, 17}));
-    EXPECT_EQ(w.scene(), "cube3_2");
+    EXPECT_EQ(w.presentScene(), "cube3_2");
 }
 
 TEST(Room3, Item17AndLeavingRecordTa5) {
@@ -105,7 +105,7 @@ TEST(Room3, Item17AndLeavingRecordTa5) {
     w.call<Room3>("OnUseItem17");
     EXPECT_TRUE(w.sounds().empty());
     w.call<Room3>("NeoIdou");
-    EXPECT_EQ(w.scene(), "cube4");
+    EXPECT_EQ(w.presentScene(), "cube4");
     EXPECT_FALSE(w.state().ta5);
 
     w.show("cube3_5");
@@ -115,7 +115,7 @@ TEST(Room3, Item17AndLeavingRecordTa5) {
     EXPECT_EQ(w.state().status[17], "used");
     EXPECT_TRUE(w.active("item17"));
     w.call<Room3>("NeoIdou2");
-    EXPECT_EQ(w.scene(), "dave1");
+    EXPECT_EQ(w.presentScene(), "dave1");
     EXPECT_TRUE(w.state().ta5);
 
     w.show("cube3_5");
@@ -135,7 +135,7 @@ TEST(Room3, SequenceLockOpensOnlyForTheLastSixPresses) {
         enter(w, c.keys);
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(w.state().po7, c.accepted);
-        EXPECT_EQ(w.scene(), c.accepted ? "cube3_6a" : "cube3_4");
+        EXPECT_EQ(w.presentScene(), c.accepted ? "cube3_6a" : "cube3_4");
         std::vector<int> sounds = w.sounds();
         std::vector<int> last(sounds.end() - (c.accepted ? 2 : 1), sounds.end());
         EXPECT_EQ(last, (c.accepted ? std::vector<int>{4, 4} : std::vector<int>{3}));
@@ -157,7 +157,7 @@ TEST(Room3_gkan, FourStepsEndInCube4_2) {
     EXPECT_TRUE(w.active("gohuru3"));
     w.call<Room3_gkan>("Go4");
     EXPECT_EQ(w.sounds(), (std::vector<int>{8, 8, 8, 15}));
-    EXPECT_EQ(w.scene(), "cube4_2");
+    EXPECT_EQ(w.presentScene(), "cube4_2");
 }
 
 TEST(Room3_neome, FlashesForAFifthOfASecondEveryThreeSeconds) {

@@ -4,7 +4,7 @@
 
 #include "game/areas/Room4.h"
 #include "game/areas/Room4_gbuttn.h"
-#include "tests/game/areas/Room1to4World.h"
+#include "tests/game/areas/AreaWorld.h"
 
 using namespace areas_test;
 
@@ -80,20 +80,20 @@ TEST(Room4, PanelPlaceTakesItem15ThenLeadsToThePanel) {
     w.call<Room4>("UseItem15");
     EXPECT_EQ(w.message(), "There is no button ...");
     EXPECT_TRUE(w.sounds().empty());
-    EXPECT_EQ(w.scene(), "dave2_1");
+    EXPECT_EQ(w.presentScene(), "dave2_1");
 
     w.select(15);
     w.call<Room4>("UseItem15");
     EXPECT_EQ(w.state().status[15], "used");
     EXPECT_EQ(w.sounds(), (std::vector<int>{16}));
-    EXPECT_EQ(w.scene(), "dave1_2");
+    EXPECT_EQ(w.presentScene(), "dave1_2");
 
     w.show("dave2_1");
     EXPECT_TRUE(w.gone("gdaial"));
     w.select(17);
     w.call<Room4>("UseItem15");
     EXPECT_EQ(w.sounds(), (std::vector<int>{7}));
-    EXPECT_EQ(w.scene(), "dave1_2");
+    EXPECT_EQ(w.presentScene(), "dave1_2");
 }
 
 TEST(Room4, WiringIsPutRightOnceAndSavedAtOnce) {
@@ -123,7 +123,7 @@ TEST(Room4, FiveDigitLockOpensFor10471) {
         w.call<Room4>("Onpass2Enter");
         EXPECT_EQ(w.state().po8, c.accepted);
         EXPECT_EQ(w.sounds(), (c.accepted ? std::vector<int>{17, 17} : std::vector<int>{2}));
-        EXPECT_EQ(w.scene(), c.accepted ? "dave3_1a" : "dave2_1");
+        EXPECT_EQ(w.presentScene(), c.accepted ? "dave3_1a" : "dave2_1");
         EXPECT_EQ(w.prefs.getInt("po8"), c.accepted ? 1 : 0);
     }
 
@@ -201,5 +201,5 @@ TEST(Room4_gbuttn, EnterAcceptsOnlyTheCombinationOfThisShowing) {
     w.callOn<Room4_gbuttn>("button1", "GbuttonEnter");
     EXPECT_TRUE(w.state().po9);
     EXPECT_EQ(w.sounds(), (std::vector<int>{4, 4}));
-    EXPECT_EQ(w.scene(), "dave1_1a");
+    EXPECT_EQ(w.presentScene(), "dave1_1a");
 }

@@ -6,13 +6,13 @@
 
 #include "game/areas/Room5.h"
 #include "game/areas/Room5_hasi.h"
-#include "tests/game/areas/RegionWorld.h"
+#include "tests/game/areas/AreaWorld.h"
 
-using testing_support::RegionWorld;
+using areas_test::AreaWorld;
 
 namespace {
 
-void press(RegionWorld& w, const std::string& letters) {
+void press(AreaWorld& w, const std::string& letters) {
     for (char letter : letters) w.call<Room5>(std::string("Push") + letter);
 }
 
@@ -24,7 +24,7 @@ struct LockCase {
 class Room5Lock : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(Room5Lock, OnlyTheLastSevenPressesCount) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("hasi1");
     press(w, GetParam().presses);
     w.call<Room5>("OnEnterPoti4");
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, Room5Lock,
                                            LockCase{"adbcabca", false}));
 
 TEST(Room5, ARefusedTryClearsTheWholeInput) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("hasi1");
     press(w, "adbcab");
     w.call<Room5>("OnEnterPoti4");
@@ -55,14 +55,14 @@ TEST(Room5, ARefusedTryClearsTheWholeInput) {
 }
 
 TEST(Room5, LockButtonsWorkThroughTheirHotspots) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("hasi1");
     ASSERT_TRUE(w.tap("buttonA"));
     EXPECT_EQ(w.sounds(), std::vector<int>{3});
 }
 
 TEST(Room5, SetUpFollowsTheLeverTheLockAndItem11) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("hasi1");
     EXPECT_EQ(w.look("hasi5a"), "shown");
     EXPECT_EQ(w.look("hasi1a1"), "shown");
@@ -86,7 +86,7 @@ TEST(Room5, SetUpFollowsTheLeverTheLockAndItem11) {
 }
 
 TEST(Room5, Item11OpensTheWayToHasi5a) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("hasi1");
     w.select(11);
     w.call<Room5>("OnUseItem11");
@@ -96,7 +96,7 @@ TEST(Room5, Item11OpensTheWayToHasi5a) {
 }
 
 TEST(Room5, AnotherItemOrNoneOnHasi5aDoesNothing) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("hasi1");
     w.call<Room5>("OnUseItem11");
     w.select(5);
@@ -107,7 +107,7 @@ TEST(Room5, AnotherItemOrNoneOnHasi5aDoesNothing) {
 }
 
 TEST(Room5, ATemplateWithoutTheRegionsObjectsIsSetUpAndUsedSafely) {
-    RegionWorld w;
+    AreaWorld w;
     w.state().ta3 = true;
     w.state().status[11] = "used";
     w.show("hasi2");
@@ -120,12 +120,12 @@ TEST(Room5, ATemplateWithoutTheRegionsObjectsIsSetUpAndUsedSafely) {
 // --- the bridge ------------------------------------------------------------
 
 // Steps the clock in small frames until `seconds` after `from`.
-void runTo(RegionWorld& w, double from, double seconds) {
+void runTo(AreaWorld& w, double from, double seconds) {
     while (w.world->now() < from + seconds) w.world->step(0.01);
 }
 
 TEST(Room5_hasi, PiecesAppearEveryPointSevenSecondsThenTheMoveFollows) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("hasi3");
     const double t0 = w.world->now();
     const char* pieces[] = {"hasi2", "hasi3", "hasi4", "hasi5"};
@@ -147,7 +147,7 @@ TEST(Room5_hasi, PiecesAppearEveryPointSevenSecondsThenTheMoveFollows) {
 }
 
 TEST(Room5_hasi, LeavingTheSceneDropsThePendingSteps) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("hasi3");
     const double t0 = w.world->now();
     runTo(w, t0, 1.0);

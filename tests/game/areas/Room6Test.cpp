@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "game/areas/Room6.h"
-#include "tests/game/areas/RegionWorld.h"
+#include "tests/game/areas/AreaWorld.h"
 
-using testing_support::RegionWorld;
+using areas_test::AreaWorld;
 
 namespace {
 
 TEST(Room6, TheLeverFlipsTa8BothWaysAndIsDrawnByIt) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("ban1");
     EXPECT_EQ(w.look("rebaup"), "shown");
     EXPECT_EQ(w.look("rebadown"), "hidden");
@@ -39,7 +39,7 @@ TEST(Room6, TheLeverFlipsTa8BothWaysAndIsDrawnByIt) {
 }
 
 TEST(Room6, SetUpFollowsTheButtonTheDogAndTheMissingPiece) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("ban1");
     EXPECT_EQ(w.look("item16"), "shown");
     EXPECT_EQ(w.look("kabehintnon"), "shown");
@@ -58,9 +58,9 @@ TEST(Room6, SetUpFollowsTheButtonTheDogAndTheMissingPiece) {
 }
 
 TEST(Room6, Item16IsPickedUpOnlyWhenTheBagHasRoom) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("ban1");
-    w.fillBag(16);
+    w.fillBar(16);
     w.call<Room6>("OnGetItem16");
     EXPECT_EQ(w.look("item16"), "shown");
     EXPECT_EQ(w.state().status[16], "");
@@ -72,7 +72,7 @@ TEST(Room6, Item16IsPickedUpOnlyWhenTheBagHasRoom) {
 }
 
 TEST(Room6, Item19CompletesTheLever) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("ban1");
     w.select(18);
     w.call<Room6>("OnUseItem19");

@@ -5,13 +5,13 @@
 
 #include "engine/services/audio/RecordingAudio.h"
 #include "game/areas/Room7.h"
-#include "tests/game/areas/RegionWorld.h"
+#include "tests/game/areas/AreaWorld.h"
 
-using testing_support::RegionWorld;
+using areas_test::AreaWorld;
 
 namespace {
 
-bool musicStopped(const RegionWorld& w) {
+bool musicStopped(const AreaWorld& w) {
     for (auto& e : w.audio.events)
         if (e.kind == engine::AudioEvent::Stop) return true;
     return false;
@@ -32,7 +32,7 @@ class Room7Lever : public ::testing::TestWithParam<LeverCase> {};
 
 TEST_P(Room7Lever, AnswersByTheWiringFirstAndThenItem18) {
     const LeverCase& c = GetParam();
-    RegionWorld w;
+    AreaWorld w;
     w.state().ta6 = c.wiringRight;
     if (c.dogPlaced) w.state().status[18] = "used";
     w.state().jpn = c.japanese;
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeverCase{true, true, false, {11}, "", "aco5", "", ""}));
 
 TEST(Room7, TheLeverGoesBackUpWhenLetGo) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("aco1");
     w.call<Room7>("OnReba");
     w.call<Room7>("OffReba");
@@ -66,7 +66,7 @@ TEST(Room7, TheLeverGoesBackUpWhenLetGo) {
 }
 
 TEST(Room7, TheButtonWorksOnce) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("aco1");
     EXPECT_EQ(w.look("kabehintnon"), "shown");
     w.call<Room7>("OnButton");
@@ -82,7 +82,7 @@ TEST(Room7, TheButtonWorksOnce) {
 }
 
 TEST(Room7, Item18IsPlacedWithoutAMoveAndStaysPlaced) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("aco1");
     EXPECT_EQ(w.look("item18"), "hidden");
     w.select(17);
@@ -105,7 +105,7 @@ TEST(Room7, Item18IsPlacedWithoutAMoveAndStaysPlaced) {
 }
 
 TEST(Room7, Item16IsSpentSilently) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("aco1");
     w.select(16);
     w.call<Room7>("OnUseItem16");
@@ -115,7 +115,7 @@ TEST(Room7, Item16IsSpentSilently) {
 }
 
 TEST(Room7, Item19IsHandedOutAndGoneFromLaterShowings) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("aco1");
     w.call<Room7>("OnGetItem19");
     EXPECT_EQ(w.state().status[19], "got");
@@ -130,9 +130,9 @@ TEST(Room7, Item19IsHandedOutAndGoneFromLaterShowings) {
 }
 
 TEST(Room7, AFullBagKeepsItem19Here) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("aco1");
-    w.fillBag(19);
+    w.fillBar(19);
     w.call<Room7>("OnGetItem19");
     EXPECT_EQ(w.state().status[19], "");
     EXPECT_EQ(w.sceneName(), "aco1");
@@ -140,7 +140,7 @@ TEST(Room7, AFullBagKeepsItem19Here) {
 }
 
 TEST(Room7, TheLeverInATemplateWithoutItsObjectsLogsInsteadOfCrashing) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("aco3");
     w.call<Room7>("OnReba");
     w.call<Room7>("OffReba");

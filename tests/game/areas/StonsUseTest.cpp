@@ -4,24 +4,25 @@
 #include <vector>
 
 #include "game/areas/StonsUse.h"
-#include "tests/game/areas/RegionWorld.h"
+#include "tests/game/areas/AreaWorld.h"
 
-using testing_support::RegionWorld;
+using areas_test::AreaWorld;
 
 namespace {
 
-void placeStone(RegionWorld& w, int stone, const char* place) {
+void placeStone(AreaWorld& w, int stone, const char* place) {
     w.select(stone);
     w.call<StonsUse>(place);
 }
 
 TEST(StonsUse, ThreeStonesInAnyOrderLightTheLampAndSaveIt) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("mon2");
     EXPECT_EQ(w.look("ramp"), "hidden");
     placeStone(w, 2, "StoneL");
+    EXPECT_EQ(w.sounds(), std::vector<int>{18});
     placeStone(w, 1, "StoneR");
-    EXPECT_EQ(w.sounds(), (std::vector<int>{18, 18}));
+    EXPECT_EQ(w.sounds(), std::vector<int>{18});
     EXPECT_EQ(w.look("ramp"), "hidden");
     EXPECT_FALSE(w.state().ta4);
     EXPECT_EQ(w.look("stone_l"), "gone");
@@ -29,7 +30,7 @@ TEST(StonsUse, ThreeStonesInAnyOrderLightTheLampAndSaveIt) {
     EXPECT_EQ(w.look("stone_c"), "shown");
 
     placeStone(w, 3, "StoneC");
-    EXPECT_EQ(w.sounds(), (std::vector<int>{18, 18, 18}));
+    EXPECT_EQ(w.sounds(), std::vector<int>{18});
     EXPECT_EQ(w.look("ramp"), "shown");
     EXPECT_TRUE(w.state().ta4);
     EXPECT_EQ(w.savedFlag("ta4"), 1);
@@ -40,7 +41,7 @@ TEST(StonsUse, ThreeStonesInAnyOrderLightTheLampAndSaveIt) {
 }
 
 TEST(StonsUse, AnotherItemOnAPlaceDoesNothing) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("mon2");
     placeStone(w, 5, "StoneL");
     EXPECT_TRUE(w.sounds().empty());
@@ -50,7 +51,7 @@ TEST(StonsUse, AnotherItemOnAPlaceDoesNothing) {
 }
 
 TEST(StonsUse, TheButtonLeadsOnOnlyWithTheLampLit) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("mon2");
     w.call<StonsUse>("StoneBtn");
     EXPECT_EQ(w.sounds(), std::vector<int>{0});
@@ -63,7 +64,7 @@ TEST(StonsUse, TheButtonLeadsOnOnlyWithTheLampLit) {
 }
 
 TEST(StonsUse, LaterShowingsKeepThePlacesFilledAndDropButtonAndLampOnceTheGateIsOpen) {
-    RegionWorld w;
+    AreaWorld w;
     w.state().s1 = w.state().s2 = w.state().s3 = true;
     w.state().ta4 = true;
     w.show("mon2");

@@ -7,13 +7,13 @@
 
 #include "game/areas/Tower.h"
 #include "game/areas/Tower_entrance.h"
-#include "tests/game/areas/RegionWorld.h"
+#include "tests/game/areas/AreaWorld.h"
 
-using testing_support::RegionWorld;
+using areas_test::AreaWorld;
 
 namespace {
 
-void press(RegionWorld& w, const std::string& letters) {
+void press(AreaWorld& w, const std::string& letters) {
     for (char letter : letters) w.call<Tower>(std::string("Push") + letter);
 }
 
@@ -25,7 +25,7 @@ struct LockCase {
 class TowerLock : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(TowerLock, OnlyTheLastElevenPressesCount) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou1");
     w.select(12);
     press(w, GetParam().presses);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, TowerLock,
                                            LockCase{"cacadacbcad", false}));
 
 TEST(Tower, ARefusedTryClearsTheWholeInput) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou1");
     press(w, "cacadacbca");
     w.call<Tower>("OnEnterPoti4");
@@ -62,7 +62,7 @@ TEST(Tower, ARefusedTryClearsTheWholeInput) {
 }
 
 TEST(Tower, TheLeverNeedsTheRiverBoardSolved) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou1");
     w.call<Tower>("UpReba");
     EXPECT_EQ(w.sounds(), std::vector<int>{5});
@@ -78,7 +78,7 @@ TEST(Tower, TheLeverNeedsTheRiverBoardSolved) {
 }
 
 TEST(Tower, SetUpFollowsTheLeverTheBoardsAndThePickups) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou1");
     EXPECT_EQ(w.look("kawa1a"), "shown");
     EXPECT_EQ(w.look("item13"), "hidden");
@@ -104,16 +104,16 @@ TEST(Tower, SetUpFollowsTheLeverTheBoardsAndThePickups) {
 }
 
 TEST(Tower, AFullBagLeavesThePickupInPlace) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou1");
-    w.fillBag(2);
+    w.fillBar(2);
     w.call<Tower>("OnGetItem2");
     EXPECT_EQ(w.look("item2"), "shown");
     EXPECT_EQ(w.state().status[2], "");
 }
 
 TEST(Tower, Item12LeadsToTheLockWithoutBeingSpent) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou1");
     w.select(11);
     w.call<Tower>("OnUseItem12");
@@ -129,17 +129,17 @@ TEST(Tower, Item12LeadsToTheLockWithoutBeingSpent) {
 
 const int kFlippedOnce[] = {2, 3, 6, 7, 9, 12, 13, 14, 15, 16};
 
-std::vector<int> picturesShown(RegionWorld& w) {
+std::vector<int> picturesShown(AreaWorld& w) {
     std::vector<int> shown;
     for (int n = 1; n <= 16; ++n)
         if (w.look("sw" + std::to_string(n)) == "shown") shown.push_back(n);
     return shown;
 }
 
-void flip(RegionWorld& w, int n) { w.call<Tower_entrance>("OnSw" + std::to_string(n)); }
+void flip(AreaWorld& w, int n) { w.call<Tower_entrance>("OnSw" + std::to_string(n)); }
 
 TEST(Tower_entrance, ASwitchShowsItsPictureWhileAwayFromItsStart) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou2");
     EXPECT_TRUE(picturesShown(w).empty());
     flip(w, 1);
@@ -155,7 +155,7 @@ TEST(Tower_entrance, ASwitchShowsItsPictureWhileAwayFromItsStart) {
 class TowerBoardOrder : public ::testing::TestWithParam<std::vector<int>> {};
 
 TEST_P(TowerBoardOrder, TheLastFlipOpensTheEntrance) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou2");
     const std::vector<int>& order = GetParam();
     for (size_t i = 0; i + 1 < order.size(); ++i) flip(w, order[i]);
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, TowerBoardOrder,
                                            std::vector<int>{9, 1, 2, 4, 3, 16, 1, 6, 4, 7, 13, 12, 15, 14}));
 
 TEST(Tower_entrance, TheBoardStartsOverAtEveryShowing) {
-    RegionWorld w;
+    AreaWorld w;
     w.show("tou2");
     for (int n : {2, 3, 6, 1}) flip(w, n);
     EXPECT_EQ(picturesShown(w), (std::vector<int>{1, 2, 3, 6}));

@@ -1,10 +1,15 @@
-// Test world for the area scripts of the first four regions: the game world
-// with a minimal main game scene (stage, Move, inventory bar, message popup)
-// and the templates of tests/fixtures/areas1, started as a new game.
+// The test world of the area scripts: the game world with a minimal main game
+// scene (stage, Move, inventory bar with its frames, message popup) and the
+// game scene templates of tests/fixtures/areas, started as a new game in
+// English. Helpers show a game scene, call its script's operations, select
+// items and read what the player sees and hears.
 #pragma once
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "game/inventory/Item.h"
@@ -15,20 +20,32 @@ namespace areas_test {
 
 class AreaWorld : public testing_support::GameWorld {
 public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
     AreaWorld();
 
     Global& state() const { return *Global::instance; }
     Item& bar() const;
-    const std::string& scene() const { return state().presentScene; }
+    // The scene the game state says the player is in.
+    const std::string& presentScene() const { return state().presentScene; }
 
-    // Places a game scene on the stage as the navigation commands do and
-    // runs one frame.
+    // Places a game scene on the stage, as a navigation command does, and
+    // runs its first frame; the log keeps only what this showing wrote, and
+    // the sounds start empty.
     void show(const std::string& sceneName);
-    // Calls an operation of the first component of type T on the stage and
-    // runs one frame (so destructions and moves take effect).
+
+    // The game scene on the stage and its name.
+    engine::SceneObject& scene() const;
+    std::string sceneName() const { return scene().name(); }
+
+    // Calls an operation of the component of type T in the stage's game scene
+    // by its registered name and runs one frame (so destructions and moves
+    // take effect).
     template <class T>
     void call(const std::string& operation, const engine::Arg& arg = {}) {
-        run(*stageComponent<T>(), operation, arg);
+        engine::Ref<T> component = scene().getComponentInChildren<T>();
+        ASSERT_TRUE(component) << "no such component in " << sceneName();
+        run(*component, operation, arg);
     }
     // The same on the T of the object named `objectName`.
     template <class T>
@@ -37,22 +54,29 @@ public:
         run(*object->getComponent<T>(), operation, arg);
     }
     template <class T>
-    engine::Ref<T> stageComponent() const {
-        return world->findAny("stage")->getComponentInChildren<T>();
+    T& script() const {
+        return *scene().getComponentInChildren<T>();
     }
 
-    // Puts item `itemNumber` into the bar and selects it; clears the sounds
-    // and the log afterwards.
+    // Puts item `itemNumber` into the bar and selects it by tapping its icon;
+    // clears the sounds and the log afterwards.
     void select(int itemNumber);
-    // Fills every slot of the bar with items other than `except`.
+    // Fills every free slot of the bar with items other than `except`.
     void fillBar(int except);
 
+    // Objects by name anywhere in the loaded scenes.
     bool gone(const std::string& name) const { return !world->findAny(name); }
     bool active(const std::string& name) const;
     std::string text(const std::string& labelObject) const;
+    // A child of the stage's game scene: "shown", "hidden" or "gone", so one
+    // expectation states what the player sees.
+    std::string look(const std::string& child) const;
+
     // The text of the message popup while it is shown, "" otherwise.
     std::string message() const;
     bool logged(const std::string& part) const;
+    std::vector<std::string> errors() const;
+    int savedFlag(const std::string& key) const { return prefs.getInt(key, -1); }
     void clearRecords();
 
 private:

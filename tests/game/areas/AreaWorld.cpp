@@ -1,6 +1,4 @@
-#include "tests/game/areas/Room1to4World.h"
-
-#include <gtest/gtest.h>
+#include "tests/game/areas/AreaWorld.h"
 
 #include "engine/services/Log.h"
 #include "engine/ui/Label.h"
@@ -8,14 +6,10 @@
 
 namespace areas_test {
 
-namespace {
-constexpr double kFrame = 1.0 / 60.0;
-}
-
 AreaWorld::AreaWorld() {
-    addFixtures("areas1");
+    addFixtures("areas");
     start("en");
-    world->instantiate("scenes/main", world->sceneRoot());
+    world->loadScene("main");
     world->step(kFrame);
     clearRecords();
 }
@@ -23,12 +17,21 @@ AreaWorld::AreaWorld() {
 Item& AreaWorld::bar() const { return *Item::find(*world); }
 
 void AreaWorld::show(const std::string& sceneName) {
+    log.clear();
     world->findAny("Move")->getComponent<Move>()->OnMove(sceneName);
     world->step(kFrame);
+    audio.clear();
+}
+
+engine::SceneObject& AreaWorld::scene() const {
+    engine::SceneObject* current = nullptr;
+    for (auto& child : world->findAny("stage")->children())
+        if (!child->destroyPending()) current = child.get();
+    return *current;
 }
 
 void AreaWorld::run(engine::Component& component, const std::string& operation, const engine::Arg& arg) {
-    world->call(component, operation, arg);
+    EXPECT_TRUE(world->call(component, operation, arg)) << operation;
     world->step(kFrame);
 }
 
@@ -42,11 +45,8 @@ void AreaWorld::select(int itemNumber) {
 }
 
 void AreaWorld::fillBar(int except) {
-    for (int n = 0, slots = 0; slots < 10; ++n)
-        if (n != except) {
-            bar().OnGet(n);
-            ++slots;
-        }
+    for (int n = 0; n < 20 && bar().hasFreeSlot(); ++n)
+        if (n != except) bar().OnGet(n);
     world->step(kFrame);
     clearRecords();
 }
@@ -60,6 +60,12 @@ std::string AreaWorld::text(const std::string& labelObject) const {
     return world->findAny(labelObject)->getComponent<engine::Label>()->text();
 }
 
+std::string AreaWorld::look(const std::string& child) const {
+    engine::SceneObject* object = scene().child(child);
+    if (!object || object->destroyPending()) return "gone";
+    return object->activeSelf() ? "shown" : "hidden";
+}
+
 std::string AreaWorld::message() const {
     return active("Message") ? world->findAny("Message")->child("text")->getComponent<engine::Label>()->text() : "";
 }
@@ -68,6 +74,13 @@ bool AreaWorld::logged(const std::string& part) const {
     for (const engine::LogLine& line : log.lines())
         if (line.text.find(part) != std::string::npos) return true;
     return false;
+}
+
+std::vector<std::string> AreaWorld::errors() const {
+    std::vector<std::string> out;
+    for (const engine::LogLine& line : log.lines())
+        if (line.level == engine::LogLevel::Error) out.push_back(line.text);
+    return out;
 }
 
 void AreaWorld::clearRecords() {
