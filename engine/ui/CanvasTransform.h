@@ -12,6 +12,9 @@ struct CanvasTransform {
     RectF apply(RectF local) const { return {ox + local.x * sx, oy + local.y * sy, local.w * sx, local.h * sy}; }
 };
 
+// The space of a child at `position` (its rectangle's corner), `size` and
+// `scale` inside `parent`'s space.
+CanvasTransform childTransform(const CanvasTransform& parent, Vec3 position, Vec2 size, Vec3 scale);
 CanvasTransform canvasTransformOf(const SceneObject& object);
 // The object's own rectangle on the canvas.
 RectF canvasRect(const SceneObject& object);

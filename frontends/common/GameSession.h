@@ -75,6 +75,8 @@ public:
     engine::PictureLibrary& pictures() { return *pictures_; }
     const engine::ResourceIndex& resources() const { return resources_; }
     const engine::TypeRegistry& types() const { return types_; }
+    // The parsed templates of the pack, shared by the worlds of the session.
+    engine::TemplateCache& templates() { return *templates_; }
 
     // The game scene on the stage, "" outside the main game scene.
     std::string gameScene() const;

@@ -15,6 +15,7 @@
 #include "frontends/common/GlyphWidths.h"
 #include "frontends/common/SaveFile.h"
 #include "frontends/common/SaveNotice.h"
+#include "frontends/desktop/ArtPrefetch.h"
 #include "frontends/desktop/Process.h"
 #include "frontends/desktop/Renderer.h"
 #include "frontends/desktop/SdlAudio.h"
@@ -100,6 +101,9 @@ public:
             }
             SDL_RenderPresent(SDL_GetRenderer(window_));
             redraw = false;
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
+            prefetch_.update(session_, renderer_, w, h);
         }
         return 0;
     }
@@ -143,6 +147,7 @@ private:
     SDL_Window* window_;
     frontend::GlyphWidths widths_;
     frontend::FramePacer pacer_;
+    ArtPrefetch prefetch_;
     bool running_ = true;
 };
 

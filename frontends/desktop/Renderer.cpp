@@ -163,9 +163,7 @@ void Renderer::drawCommand(const engine::DrawCommand& c, const Letterbox& box) {
             break;
         }
         case Kind::Image: {
-            // Rasterised at the whole pixels the picture covers, so that it is drawn 1:1.
-            SDL_Rect to{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.x + r.w)) - int(std::lround(r.x)),
-                        int(std::lround(r.y + r.h)) - int(std::lround(r.y))};
+            SDL_Rect to = imagePixels(c.rect, box);
             SDL_Texture* texture = images_.texture(c.image, to.w, to.h);
             if (!texture) break;
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -174,6 +172,18 @@ void Renderer::drawCommand(const engine::DrawCommand& c, const Letterbox& box) {
             break;
         }
     }
+}
+
+SDL_Rect Renderer::imagePixels(const engine::RectF& c, const Letterbox& box) {
+    float x = box.x + c.x * box.scale, y = box.y + c.y * box.scale;
+    float right = x + c.w * box.scale, bottom = y + c.h * box.scale;
+    int left = int(std::lround(x)), top = int(std::lround(y));
+    return {left, top, int(std::lround(right)) - left, int(std::lround(bottom)) - top};
+}
+
+void Renderer::prefetch(const std::string& image, const engine::RectF& canvasRect) {
+    SDL_Rect pixels = imagePixels(canvasRect, letterbox());
+    images_.prefetch(image, pixels.w, pixels.h);
 }
 
 void Renderer::draw(const engine::DisplayList& list) {

@@ -44,6 +44,11 @@ public:
         dropTextImages();
         images_.clear();
     }
+    // Starts rasterising `image` for a picture that will cover `canvasRect`
+    // (canvas units) at the window's present size.
+    void prefetch(const std::string& image, const engine::RectF& canvasRect);
+    // Forgets the prefetches not started yet.
+    void dropPrefetches() { images_.dropPrefetches(); }
     // One line of text in white at `size` pixels (the caller frees it); null
     // when the font cannot draw it.
     SDL_Surface* textSurface(const std::string& text, int size);
@@ -60,6 +65,8 @@ private:
     };
 
     Letterbox letterbox() const;
+    // The whole pixels a picture over `canvasRect` covers, so that images are drawn 1:1.
+    static SDL_Rect imagePixels(const engine::RectF& canvasRect, const Letterbox& box);
     TTF_Font* font(int size);
     const TextImage* textImage(const std::string& text, int size);
     void fillPolygon(const engine::RectF& r, const engine::Color& c, bool circle, float scale);

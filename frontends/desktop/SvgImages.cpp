@@ -22,28 +22,53 @@ SDL_Surface* rasteriseSvg(const engine::ResourceIndex& resources, const std::str
     return in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr;
 }
 
+SvgImages::Entry SvgImages::entryOf(SDL_Surface* surface) {
+    Entry entry;
+    if (surface) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.bytes = size_t(surface->w) * size_t(surface->h) * 4;
+        SDL_FreeSurface(surface);
+    }
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    else entry.bytes = 0;
+    entry.lastDrawn = frame_;
+    bytes_ += entry.bytes;
+    return entry;
+}
+
 SDL_Texture* SvgImages::texture(const std::string& image, int w, int h) {
     Key key{image, w, h};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        Entry entry;
-        if (SDL_Surface* surface = rasteriseSvg(resources_, image, w, h)) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            entry.bytes = size_t(surface->w) * size_t(surface->h) * 4;
-            SDL_FreeSurface(surface);
-        }
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        bytes_ += entry.bytes;
-        entry.lastDrawn = frame_;
-        it = entries_.emplace(key, entry).first;
+        // Asked for ahead: the worker's picture (waited for if it is on it), else drawn here.
+        SDL_Surface* surface = nullptr;
+        if (!rasteriser_.take(key, surface)) surface = rasteriseSvg(resources_, image, w, h);
+        it = entries_.emplace(key, entryOf(surface)).first;
         if (bytes_ > kBudgetBytes) trim();
     }
     it->second.lastDrawn = frame_;
     return it->second.texture;
 }
 
+void SvgImages::nextFrame() {
+    ++frame_;
+    for (auto& [key, surface] : rasteriser_.takeDrawn()) {
+        if (entries_.count(key)) {
+            SDL_FreeSurface(surface);
+            continue;
+        }
+        entries_.emplace(key, entryOf(surface));
+    }
+    if (bytes_ > kBudgetBytes) trim();
+}
+
+void SvgImages::prefetch(const std::string& image, int w, int h) {
+    Key key{image, w, h};
+    if (!entries_.count(key)) rasteriser_.request(key);
+}
+
 void SvgImages::trim() {
-    // Keep what this frame and the one before drew; the rest is drawn again on demand.
+    // Keep what this frame and the one before drew or took in; the rest is drawn again on demand.
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastDrawn + 1 < frame_) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
