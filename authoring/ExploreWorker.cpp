@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/World.h"
+#include "game/inventory/Item.h"
 #include "game/navigation/Move.h"
 #include "game/state/Global.h"
 
@@ -19,6 +20,12 @@ const double kWaitGrain = 0.1;
 // A close-up is a small thing: one with more states than this is a content
 // problem, not something to search.
 const size_t kMostCloseUpStates = 64;
+// Walking back to a state that is not its scene as it shows on arrival
+// (a photo raised, a close-up open after a pickup): to the nearest state
+// before it that is, then its actions since replayed. A few tries on a
+// short way; beyond that a rebuild is as quick.
+const size_t kMostActionsReplayed = 4;
+const int kMostWalkBackTries = 2;
 
 std::string waitLine(double seconds) {
     std::ostringstream out;
@@ -75,20 +82,53 @@ bool ExploreWorker::rebuild(const Exploration& e, const Recipe& recipe, Expansio
     return runLines(*session_, recipe.lines, failure);
 }
 
-bool ExploreWorker::walkBack(const ExploredState& s) {
+bool ExploreWorker::walkBack(const Exploration& e, const ExploredState& s) {
     if (!session_ || s.summary.timed || s.summary.scene.empty() || session_->gameScene().empty() || !Global::instance)
         return false;
     engine::Ref<engine::SceneObject> stageOwner = session_->world().find("Move");
     engine::Ref<Move> move = stageOwner ? stageOwner->getComponent<Move>() : nullptr;
-    if (!move) return false;
+    engine::Ref<Item> bar = Item::find(session_->world());
+    if (!move || !bar) return false;
+    // What the live game shows over the stage is put down: an open close-up
+    // and a selection.
+    if (engine::SceneObject* closeUp = openCloseUp(*session_)) session_->world().destroy(*closeUp);
+    bar->OnDeselect();
+    // Progress made since: the state's saved game loaded into the live game
+    // as a Continue reads it, and the bar shown from it. What the saved game
+    // does not hold (flags kept in memory only, an icon's other picture) must
+    // already be as in the state: the fingerprint below tells.
+    const std::string& record = e.records[s.record];
+    if (packRecord(session_->prefs().entries()) != record) {
+        if (!writeRecord(session_->prefs(), unpackRecord(record))) return false;
+        Global::instance->OnLoad();
+        bar->CreateItemlist();
+    }
     move->OnMove(s.summary.scene);
     session_->frame();
     return takeSnapshot(*session_).hash == s.hash;
 }
 
+bool ExploreWorker::walkBackTo(const Exploration& e, int state) {
+    std::vector<const Action*> since;
+    int at = state, tries = 0;
+    for (; at >= 0 && since.size() <= kMostActionsReplayed; at = e.states[at].parent) {
+        const StateSummary& summary = e.states[at].summary;
+        if (!summary.timed && !summary.scene.empty()) {
+            if (walkBack(e, e.states[at])) break;
+            if (++tries == kMostWalkBackTries) return false;
+        }
+        since.push_back(&e.states[at].via);
+    }
+    if (at < 0 || since.size() > kMostActionsReplayed) return false;
+    std::string failure;
+    for (auto a = since.rbegin(); a != since.rend(); ++a)
+        if (!runLines(*session_, (*a)->lines, failure)) return false;
+    return since.empty() || takeSnapshot(*session_).hash == e.states[state].hash;
+}
+
 bool ExploreWorker::restore(const Exploration& e, int state, Expansion& out) {
     const ExploredState& s = e.states[state];
-    if (walkBack(s)) {
+    if (walkBackTo(e, state)) {
         ++out.walkBacks;
         return true;
     }

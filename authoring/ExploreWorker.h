@@ -95,9 +95,15 @@ private:
     // whole way from the start.
     bool restore(const Exploration& e, int state, Expansion& out);
     // The cheap way back to a state that is its game scene as it shows on
-    // arrival: the live game moved to that scene (what a navigation command
-    // does, less its sound), taken only when it gives the very same state.
-    bool walkBack(const ExploredState& s);
+    // arrival: the live game's close-up and selection put down, the state's
+    // saved game loaded into it when the game has moved on since, and the
+    // game moved to that scene (what a navigation command does, less its
+    // sound); taken only when it gives the very same state.
+    bool walkBack(const Exploration& e, const ExploredState& s);
+    // Walks back to `state`, else to the nearest state on the way to it
+    // that can be walked back to and replays the actions since; true when
+    // that gives the very same state.
+    bool walkBackTo(const Exploration& e, int state);
     bool apply(Action& action, std::uint64_t from, std::string& failure);
     static void addEdge(Action action, Snapshot after, const std::unordered_map<std::uint64_t, int>& known,
                         Expansion& out);
