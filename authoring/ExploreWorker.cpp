@@ -271,10 +271,12 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unor
     Expansion out;
     const ExploredState& s = e.states[state];
     // A state that a Continue of its own saved game rebuilds needs no other
-    // recipe. Only worth a try where the game has just saved.
-    bool live = false;
+    // recipe. Only worth a try where the game has just saved, and not
+    // needed where the live game walks back to it.
+    bool live = walkBackTo(e, state);
+    out.walkBacks += live;
     bool saved = s.parent < 0 || e.states[s.parent].record != s.record;
-    if (saved && !s.summary.timed && !s.summary.scene.empty() && !(s.recipe && s.recipe->base == Recipe::Continue && s.recipe->lines.empty())) {
+    if (!live && saved && !s.summary.timed && !s.summary.scene.empty() && !(s.recipe && s.recipe->base == Recipe::Continue && s.recipe->lines.empty())) {
         Recipe fast{Recipe::Continue, s.record, {}};
         if (rebuild(e, fast, out) && takeSnapshot(*session_).hash == s.hash) {
             out.recipe = fast;
