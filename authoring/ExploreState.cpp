@@ -119,21 +119,23 @@ void viewText(std::string& out, engine::World& world, Scope scope) {
     for (auto& line : slotLines) out += line + "\n";
 }
 
-std::string fingerprintText(Session& session, const SavedRecord& record, Scope scope) {
+// `timed`: the scene's timedComponents.
+std::string fingerprintText(Session& session, const SavedRecord& record, Scope scope, const std::string& timed) {
     engine::World& world = session.world();
     std::string text = "top:" + world.sceneName() + "|saved:";
     recordText(text, record, scope);
     if (const Global* g = Global::instance.get()) globalText(text, *g, scope);
     if (auto item = Item::find(world)) text += "|selected:" + std::to_string(item->selected);
     viewText(text, world, scope);
-    text += "|timed:" + timedComponents(world);
+    text += "|timed:" + timed;
     return text;
 }
 
 }  // namespace
 
 std::uint64_t closeUpFingerprint(Session& session) {
-    return fnv1a(fingerprintText(session, session.prefs().entries(), Scope::WithoutStage));
+    return fnv1a(fingerprintText(session, session.prefs().entries(), Scope::WithoutStage,
+                                 timedComponents(session.world())));
 }
 
 Snapshot takeSnapshot(Session& session) {
@@ -152,8 +154,9 @@ Snapshot takeSnapshot(Session& session) {
         snap.summary.hintStep = int(&currentHintRow(*g) - kHintLadder);
         for (const ProgressFlag& flag : progressFlags()) snap.summary.flagsSet += g->*flag.member;
     }
-    snap.summary.timed = !timedComponents(world).empty();
-    snap.hash = fnv1a(fingerprintText(session, record, Scope::Whole));
+    const std::string timed = timedComponents(world);
+    snap.summary.timed = !timed.empty();
+    snap.hash = fnv1a(fingerprintText(session, record, Scope::Whole, timed));
     return snap;
 }
 
