@@ -1,8 +1,8 @@
 // The browser game's payload, as a server sends it: every file of the build
 // (files.json) gzip -9 on its own. Prints the whole (budget 1 MB), what the
-// title needs before it shows (the page, its scripts, the core and the art
-// of the groups fetched with the page; budget 450 KB), and the art's share;
-// exits 1 over a budget.
+// title needs before it shows (the page, its scripts, the core, the art's
+// plan and the art of the title and of the first region; budget 450 KB),
+// and the art's share; exits 1 over a budget.
 //   node bench/web-payload.mjs [build/web]
 import fs from "node:fs";
 import path from "node:path";
@@ -18,14 +18,15 @@ const sum = (names) => names.reduce((total, n) => total + (sizes[n] || 0), 0);
 const all = Object.keys(sizes);
 const art = all.filter((f) => f.startsWith("art/"));
 const code = all.filter((f) => !f.startsWith("art/"));
-const first = new Set(["title", "main", plan.start]);
-const titleArt = ["art/plan.json"];
+const page = ["index.html", "game.js", "art.js", "escape.js", "escape.wasm"];
+const first = new Set(["title", plan.start]);
+const titleArt = ["art/plan.json", "art/loading.svg"];
 for (const g of plan.groups) if (first.has(g.name)) for (const image of g.images) titleArt.push(image + ".svg");
-const title = [...code, ...new Set(titleArt)];
+const title = [...page, ...new Set(titleArt)];
 
 const kb = (bytes) => (bytes / 1024).toFixed(1) + " KB";
 const whole = sum(all), needed = sum(title), artBytes = sum(art);
 console.log(`whole build: ${kb(whole)} in ${all.length} files (budget 1024 KB)`);
 console.log(`  code ${kb(sum(code))}, art ${kb(artBytes)} (${art.length} files, ${((100 * artBytes) / whole).toFixed(0)}%)`);
-console.log(`before the title: ${kb(needed)} (budget 450 KB): code and ${titleArt.length} art files`);
+console.log(`before the title: ${kb(needed)} (budget 450 KB): the page, its scripts, the core and ${new Set(titleArt).size} art files`);
 process.exit(whole > 1024 * 1024 || needed > 450 * 1024 ? 1 : 0);

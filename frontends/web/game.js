@@ -22,6 +22,12 @@
   let pending = null;     // { kind: "frame" | "timer", id }
   let running = false;
   let drawnImages = 0;    // images in the picture on the screen
+  let firstArtAt = null;  // ms after navigation when drawn art first showed
+  // The loading screen's art (the splash's) counts once it can be painted.
+  const loadingArt = new Image();
+  loadingArt.src = "art/loading.svg";
+  loadingArt.decode().then(() => requestAnimationFrame(() => { if (firstArtAt === null) firstArtAt = performance.now(); }),
+                           () => {});
   let manualClock = false; // a test moves the clock itself
   const paused = new Set(); // why the clock stands still: "hidden", "sideways"
 
@@ -150,6 +156,7 @@
     const names = list.filter((d) => d.k === "image").map((d) => d.i);
     if (!window.escapeArt.ready(names, draw)) return;
     drawnImages = names.length;
+    if (drawnImages && firstArtAt === null) firstArtAt = performance.now();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = "#000";
     ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -334,6 +341,8 @@
     paused() { return paused.size > 0; },
     // How many images the picture on the screen holds, all of them decoded.
     imagesDrawn() { return drawnImages; },
+    // When drawn art first showed, in ms after navigation (null: not yet).
+    firstArtAt() { return firstArtAt; },
     // The page point where a tap reaches the named control, or null.
     tapPoint(name) {
       if (!running) return null;

@@ -2,6 +2,8 @@
 // files are in OUT:
 //   OUT/art/**.svg    the content's art, minified (comments, the XML header
 //                     and the blanks between elements go; the drawing stays)
+//   OUT/art/loading.svg the splash's first image, which the page shows while
+//                     the core loads
 //   OUT/art/plan.json which images each part of the game needs, in the order
 //                     the page fetches them: {"start": "room", "groups":
 //                     [{"name": "title", "images": [...]}, ...]}
@@ -114,6 +116,9 @@ if (missing.length) {
 }
 fs.mkdirSync(path.join(outDir, "art"), { recursive: true });
 fs.writeFileSync(path.join(outDir, "art", "plan.json"), JSON.stringify(plan) + "\n");
+// The page shows the splash's first image while the core loads.
+const splash = [...imagesIn(readJson("scenes/splash"), new Set())];
+if (splash.length) fs.copyFileSync(path.join(outDir, splash[0] + ".svg"), path.join(outDir, "art", "loading.svg"));
 
 // --- the manifest of files ------------------------------------------------------
 const files = {};
