@@ -15,9 +15,10 @@ namespace authoring {
 
 namespace {
 
-// States per worker in a round: enough to keep every worker busy, few enough
-// that what a round finds stays small.
-const size_t kStatesPerWorker = 32;
+// States per worker in a round: enough that a worker with a slow state (an
+// item close-up to search) keeps the others busy till the round ends, few
+// enough that what a round finds stays small.
+const size_t kStatesPerWorker = 128;
 
 }  // namespace
 
