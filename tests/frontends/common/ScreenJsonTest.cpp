@@ -1,0 +1,46 @@
+// The text screen as the browser page's mirror reads it, on the splash of
+// the fixture pack: the language, the scene's name, the texts and each
+// control with its name, object and the canvas point a tap reaches it at.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "frontends/common/GameSession.h"
+#include "frontends/common/ObjectLabels.h"
+#include "frontends/common/ScreenJson.h"
+
+namespace {
+
+nlohmann::json splashScreen(const std::string& language) {
+    frontend::GameSession session;
+    frontend::SessionOptions options;
+    options.contentDir = std::string(ESCAPE_FIXTURES) + "/cli";
+    options.language = language;
+    std::string error;
+    EXPECT_TRUE(session.open(options, error)) << error;
+    EXPECT_TRUE(session.boot("splash"));
+    return nlohmann::json::parse(
+        frontend::screenJson(frontend::describeScreen(session), frontend::showsJapanese(session.world())));
+}
+
+TEST(ScreenJson, TellsTheMirrorTheLanguageTextsAndControlsWithTheirTapPoints) {
+    nlohmann::json en = splashScreen("en");
+    EXPECT_EQ(en["language"], "en");
+    EXPECT_EQ(en["scene"], "splash");
+    EXPECT_EQ(en["title"], "Welcome.");
+    EXPECT_EQ(en["texts"], nlohmann::json::array({"Welcome."}));
+    EXPECT_EQ(en["pictures"], nlohmann::json::array({"Escape"}));
+    EXPECT_EQ(en["message"], "");
+    EXPECT_EQ(en["happening"], false);
+    ASSERT_EQ(en["controls"].size(), 1u);
+    const nlohmann::json& start = en["controls"][0];
+    EXPECT_EQ(start["name"], "Start");
+    EXPECT_EQ(start["object"], "splash/start");
+    EXPECT_TRUE(start["x"].is_number() && start["y"].is_number());
+
+    nlohmann::json ja = splashScreen("ja");
+    EXPECT_EQ(ja["language"], "ja");
+    EXPECT_EQ(ja["controls"][0]["name"], "はじめる");
+}
+
+}  // namespace
