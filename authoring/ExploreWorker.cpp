@@ -239,12 +239,33 @@ CloseUpWays ExploreWorker::searchCloseUp(const Exploration& e, int state, const 
     return ways;
 }
 
-bool ExploreWorker::examine(const Exploration& e, int state, Action& action,
+bool ExploreWorker::followWays(const Exploration& e, int state, const CloseUpWays& ways,
+                               const std::unordered_map<std::uint64_t, int>& known, Expansion& out) {
+    const ExploredState& s = e.states[state];
+    std::string failure;
+    for (auto& way : ways) {
+        if (!restore(e, state, out)) return false;
+        if (!runLines(*session_, way, failure)) continue;
+        Snapshot after = takeSnapshot(*session_);
+        if (after.hash != s.hash) addEdge({Action::Tap, labelOf(way), "", way}, std::move(after), known, out);
+    }
+    return true;
+}
+
+bool ExploreWorker::examine(const Exploration& e, int state, Action& action, std::uint64_t withoutStage,
                             const std::unordered_map<std::uint64_t, int>& known, Expansion& out) {
     const ExploredState& s = e.states[state];
+    const std::uint64_t opening = withoutStage ? recordHash(std::to_string(withoutStage) + "|" + action.label) : 0;
+    if (opening)
+        if (std::optional<CloseUpWays> ways = shared_.openings.find(opening))
+            return followWays(e, state, *ways, known, out);
     if (!restore(e, state, out)) return false;
     std::string failure;
-    if (!apply(action, s.hash, failure) || inertCloseUp(*session_)) return true;
+    if (!apply(action, s.hash, failure)) return true;
+    if (inertCloseUp(*session_)) {
+        if (opening) shared_.openings.store(opening, {});
+        return true;
+    }
     if (!openCloseUp(*session_) || stageHasTimedEvents(session_->world())) {
         // No close-up to search on its own, or a timed event of the game
         // scene that may come while it is open: the state as it stands.
@@ -258,13 +279,8 @@ bool ExploreWorker::examine(const Exploration& e, int state, Action& action,
         ways = searchCloseUp(e, state, action.lines, out);
         shared_.closeUps.store(closeUp, *ways);
     }
-    for (auto& way : *ways) {
-        if (!restore(e, state, out)) return false;
-        if (!runLines(*session_, way, failure)) continue;
-        Snapshot after = takeSnapshot(*session_);
-        if (after.hash != s.hash) addEdge({Action::Tap, labelOf(way), "", way}, std::move(after), known, out);
-    }
-    return true;
+    if (opening) shared_.openings.store(opening, *ways);
+    return followWays(e, state, *ways, known, out);
 }
 
 Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unordered_map<std::uint64_t, int>& known) {
@@ -289,11 +305,12 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unor
     for (auto& id : shownPuzzles(*session_))
         if (!solutions_.count(id)) out.undeclared.emplace_back(id, session_->gameScene());
     std::vector<Action> actions = availableActions(*session_, solutions_);
+    const std::uint64_t withoutStage = s.summary.timed ? 0 : closeUpFingerprint(*session_);
     live = true;
     for (Action& action : actions) {
         if (action.kind == Action::Examine) {
             // Over a live session too: the close-up's ways start from a rebuild.
-            if (!examine(e, state, action, known, out)) return out;
+            if (!examine(e, state, action, withoutStage, known, out)) return out;
             live = false;
             continue;
         }

@@ -73,6 +73,13 @@ struct SharedFindings {
     // close-up that end with it closed. A close-up's own states are searched
     // once per fingerprint, whichever game scene it was opened over.
     SharedTable<CloseUpWays> closeUps;
+    // The same ways, by what the state offers less its game scene (see
+    // closeUpFingerprint) and the lines that open the close-up, before
+    // they are played: opening it taps only the inventory bar, which reads
+    // only the game state and the bar. A state with a timed event pending
+    // is left out: it may come while the close-up is open. Empty ways: the
+    // close-up offers nothing but its close button.
+    SharedTable<CloseUpWays> openings;
     // By saved game (its index in Exploration::records): where closing and
     // restarting the app and continuing leads. It starts from the saved game
     // alone, whatever the state in memory was.
@@ -109,8 +116,13 @@ private:
                         Expansion& out);
     // Examining an item: one edge for each way through its close-up that
     // ends with the close-up closed. False when `state` could not be rebuilt.
-    bool examine(const Exploration& e, int state, Action& action, const std::unordered_map<std::uint64_t, int>& known,
-                 Expansion& out);
+    // `withoutStage` is the state's closeUpFingerprint, 0 when it has a
+    // timed event pending.
+    bool examine(const Exploration& e, int state, Action& action, std::uint64_t withoutStage,
+                 const std::unordered_map<std::uint64_t, int>& known, Expansion& out);
+    // One edge for each way, played from `state`.
+    bool followWays(const Exploration& e, int state, const CloseUpWays& ways,
+                    const std::unordered_map<std::uint64_t, int>& known, Expansion& out);
     // The ways through the close-up that `opening` opens over `state`, found
     // by a search of the close-up's own states.
     CloseUpWays searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
