@@ -11,7 +11,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
 #include "frontends/common/Reachability.h"
-#include "game/navigation/GameScenes.h"
+#include "game/navigation/NavigationTable.h"
 
 namespace authoring {
 
@@ -26,9 +26,10 @@ std::string shellQuoted(const std::string& path) {
     return out + "'";
 }
 
-std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeRegistry& types) {
+std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeRegistry& types,
+                     const NavigationTable& navigation) {
     engine::TemplateCache templates(types, resources);
-    std::set<std::string> reached = frontend::reachableScenes(templates, "room1");
+    std::set<std::string> reached = frontend::reachableScenes(templates, navigation, "room1");
     std::set<std::string> present;
     for (auto& name : resources.namesUnder("gameScenes/"))
         if (name.find('.') == std::string::npos) present.insert(name.substr(11));
@@ -43,7 +44,7 @@ std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeR
         else if (!reached.count(scene)) dot << " [style=dashed]";
         dot << ";\n";
     };
-    for (auto& region : sceneRegions()) {
+    for (auto& region : navigation.regions()) {
         dot << "  subgraph " << quoted("cluster_" + region.prefix) << " {\n    label=" << quoted(region.prefix) << ";\n";
         for (auto& scene : region.scenes) node(scene);
         dot << "  }\n";
@@ -53,7 +54,7 @@ std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeR
     for (auto& scene : present) {
         auto parsed = templates.get("gameScenes/" + scene);
         if (!parsed) continue;
-        for (auto& next : frontend::sceneExits(*parsed)) {
+        for (auto& next : frontend::sceneExits(*parsed, navigation)) {
             dot << "  " << quoted(scene) << " -> " << quoted(next);
             if (!present.count(next)) dot << " [color=red]";
             dot << ";\n";
@@ -81,7 +82,7 @@ int mapCommand(const SessionOptions& options, const std::vector<std::string>& wo
         err << "escape: " << error << "\n";
         return 1;
     }
-    std::string dot = worldMap(session.resources(), session.types());
+    std::string dot = worldMap(session.resources(), session.types(), session.navigation());
     if (file.empty()) {
         out << dot;
         return 0;

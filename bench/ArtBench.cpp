@@ -23,7 +23,6 @@
 #include "frontends/common/Reachability.h"
 #include "frontends/desktop/ArtPrefetch.h"
 #include "frontends/desktop/Offscreen.h"
-#include "game/navigation/GameScenes.h"
 
 namespace {
 
@@ -35,12 +34,19 @@ double millisecondsOf(const std::function<void()>& work) {
 
 // A scene that leads to `scene`, else `scene` itself.
 std::string entryTo(cli::Session& session, const std::string& scene) {
-    for (const std::string& from : gameSceneNames())
+    for (const std::string& from : session.navigation().scenes())
         if (auto t = session.templates().get("gameScenes/" + from)) {
-            auto exits = frontend::sceneExits(*t);
+            auto exits = frontend::sceneExits(*t, session.navigation());
             if (from != scene && std::find(exits.begin(), exits.end(), scene) != exits.end()) return from;
         }
     return scene;
+}
+
+// The game scenes of the built-in content.
+std::vector<std::string> gameScenes() {
+    cli::Session session;
+    std::string error;
+    return session.open({}, error) ? session.navigation().scenes() : std::vector<std::string>{};
 }
 
 bool go(cli::Session& session, const std::string& scene) {
@@ -53,7 +59,7 @@ void BM_FirstFrameOfAScene(benchmark::State& state, bool prefetched) {
     std::vector<double> times;
     for (auto _ : state) {
         times.clear();
-        for (const std::string& scene : gameSceneNames()) {
+        for (const std::string& scene : gameScenes()) {
             cli::Session session;
             std::string error;
             if (!session.open({}, error) || !session.boot("main")) {

@@ -2,10 +2,10 @@
 
 #include "engine/reflect/TypeRegistry.h"
 
-void registerGameTypes(engine::TypeRegistry& registry) {
+void registerGameTypes(engine::TypeRegistry& registry, const NavigationTable& navigation) {
     registerStateTypes(registry);
     registerSoundTypes(registry);
-    registerNavigationTypes(registry);
+    registerNavigationTypes(registry, navigation);
     registerTimedEventTypes(registry);
     registerInventoryTypes(registry);
     registerMessageTypes(registry);

@@ -5,12 +5,14 @@
 namespace engine {
 class TypeRegistry;
 }
+class NavigationTable;
 
-void registerGameTypes(engine::TypeRegistry& registry);
+// `navigation` is the pack's scene list and command table (NavigationTable::read).
+void registerGameTypes(engine::TypeRegistry& registry, const NavigationTable& navigation);
 
 void registerStateTypes(engine::TypeRegistry& registry);        // Global
 void registerSoundTypes(engine::TypeRegistry& registry);        // AudioManager
-void registerNavigationTypes(engine::TypeRegistry& registry);   // Move, MoveMethod
+void registerNavigationTypes(engine::TypeRegistry& registry, const NavigationTable& navigation);  // Move, MoveMethod
 void registerTimedEventTypes(engine::TypeRegistry& registry);   // Jump
 void registerInventoryTypes(engine::TypeRegistry& registry);    // Item, About, About_2
 void registerMessageTypes(engine::TypeRegistry& registry);      // Message

@@ -19,12 +19,18 @@ public:
     // Registers C under `name`; C provides static void describe(TypeBuilder<C>&).
     template <class C>
     TypeRegistry& add(const std::string& name) {
+        return add<C>(name, [](TypeBuilder<C>& builder) { C::describe(builder); });
+    }
+    // The same with the fields and operations that `describe` lists, for a
+    // type whose operations come from content (one per row of a table).
+    template <class C, class Describe>
+    TypeRegistry& add(const std::string& name, Describe describe) {
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->cppType = typeid(C);
         info->factory = []() -> std::shared_ptr<Component> { return std::make_shared<C>(); };
         TypeBuilder<C> builder(*info);
-        C::describe(builder);
+        describe(builder);
         insert(std::move(info));
         return *this;
     }

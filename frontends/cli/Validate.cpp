@@ -16,7 +16,7 @@
 #include "frontends/cli/LayoutLint.h"
 #include "frontends/common/Reachability.h"
 #include "frontends/cli/SvgSubset.h"
-#include "game/navigation/GameScenes.h"
+#include "game/navigation/NavigationTable.h"
 
 namespace cli {
 
@@ -37,10 +37,15 @@ std::vector<std::string> jsonResourcesUnder(const engine::ResourceIndex& resourc
     return out;
 }
 
-std::vector<std::string> requiredResources() {
+// The top-level scenes, every game scene a navigation command moves to, the
+// close-ups and the icons.
+std::vector<std::string> requiredResources(const NavigationTable& navigation) {
     std::vector<std::string> out;
     for (auto* scene : kTopLevelScenes) out.push_back(std::string("scenes/") + scene);
-    for (auto& scene : gameSceneNames()) out.push_back("gameScenes/" + scene);
+    std::set<std::string> targets;
+    for (auto& command : navigation.commands())
+        for (auto& scene : navigation.targets(command.name))
+            if (targets.insert(scene).second) out.push_back("gameScenes/" + scene);
     for (int i = 0; i < kItems; ++i) out.push_back("about/Item" + std::to_string(i));
     for (int i = 0; i < kItems; ++i) out.push_back("icons/icon" + std::to_string(i));
     out.push_back("icons/icon7a");
@@ -79,6 +84,7 @@ std::vector<std::string> sceneReferences(const engine::FieldSetting& f) {
 struct Validator {
     const engine::ResourceIndex& resources;
     engine::TemplateCache templates;
+    NavigationTable navigation;
     std::vector<std::string> problems;
     std::vector<std::string> warnings;
 
@@ -97,7 +103,7 @@ struct Validator {
     }
 
     void required() {
-        for (auto& name : requiredResources())
+        for (auto& name : requiredResources(navigation))
             if (!resources.has(name)) problems.push_back(resources.fileOf(name) + ".json: missing (the game asks for " + name + ")");
     }
 
@@ -216,7 +222,7 @@ struct Validator {
             const engine::PictureDef* def = sprite.empty() ? nullptr : pictures.find(sprite);
             return !image.empty() || (def && !def->image.empty()) || (def ? def->shape : shape) == "none";
         };
-        for (auto& scene : gameSceneNames()) {
+        for (auto& scene : navigation.scenes()) {
             auto t = templates.get("gameScenes/" + scene);
             if (!t) continue;
             std::vector<std::string> bare;
@@ -241,8 +247,8 @@ struct Validator {
     }
 
     void reachability() {
-        std::set<std::string> reached = frontend::reachableScenes(templates, "room1");
-        for (auto& scene : gameSceneNames())
+        std::set<std::string> reached = frontend::reachableScenes(templates, navigation, "room1");
+        for (auto& scene : navigation.scenes())
             if (resources.has("gameScenes/" + scene) && !reached.count(scene))
                 problems.push_back(resources.fileOf("gameScenes/" + scene) +
                                    ": cannot be reached from room1 by any binding, navigation command or timed event");
@@ -253,7 +259,9 @@ struct Validator {
 
 std::vector<std::string> validateContent(const engine::ResourceIndex& resources, const engine::TypeRegistry& types,
                                          std::vector<std::string>* warnings) {
-    Validator v{resources, engine::TemplateCache(types, resources), {}, {}};
+    Validator v{resources, engine::TemplateCache(types, resources), {}, {}, {}};
+    std::string error;
+    if (!NavigationTable::read(resources, v.navigation, error)) v.problems.push_back(error);
     v.parseAll();
     v.required();
     v.sceneObjectReferences();

@@ -48,7 +48,8 @@ bool GameSession::open(const SessionOptions& options, std::string& error) {
         for (size_t i = 1; i < problems.size(); ++i) error += "\n" + problems[i];
         return false;
     }
-    registerGameTypes(types_);
+    if (!NavigationTable::read(resources_, navigation_, error)) return false;
+    registerGameTypes(types_, navigation_);
     log_.echoTo(options.logEcho);
 
     if (options.language.empty()) platform_.detectLanguageFromEnvironment();

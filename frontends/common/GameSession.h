@@ -16,6 +16,7 @@
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/Preferences.h"
 #include "engine/ui/PictureLibrary.h"
+#include "game/navigation/NavigationTable.h"
 
 namespace frontend {
 
@@ -77,6 +78,8 @@ public:
     const engine::TypeRegistry& types() const { return types_; }
     // The parsed templates of the pack, shared by the worlds of the session.
     engine::TemplateCache& templates() { return *templates_; }
+    // The pack's game scenes by region and its navigation commands.
+    const NavigationTable& navigation() const { return navigation_; }
 
     // The game scene on the stage, "" outside the main game scene.
     std::string gameScene() const;
@@ -86,6 +89,7 @@ public:
 private:
     engine::ResourceIndex resources_;
     engine::TypeRegistry types_;
+    NavigationTable navigation_;
     engine::Log log_;
     engine::Platform platform_;
     Storage storage_;

@@ -9,7 +9,7 @@
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
 #include "engine/reflect/TypeInfo.h"
-#include "game/navigation/Commands.h"
+#include "game/navigation/NavigationTable.h"
 
 namespace frontend {
 
@@ -74,7 +74,7 @@ void bindingExits(const nlohmann::json& value, std::vector<std::string>& command
 
 }  // namespace
 
-std::vector<std::string> sceneExits(const engine::Template& scene) {
+std::vector<std::string> sceneExits(const engine::Template& scene, const NavigationTable& navigation) {
     const std::string prefix = "gameScenes/";
     std::string name = scene.resource.compare(0, prefix.size(), prefix) == 0 ? scene.resource.substr(prefix.size()) : "";
     std::vector<std::string> commands, scenes;
@@ -87,14 +87,15 @@ std::vector<std::string> sceneExits(const engine::Template& scene) {
         }
     });
     for (auto& command : commands)
-        for (auto& target : commandTargets(command)) scenes.push_back(target);
+        for (auto& target : navigation.targets(command)) scenes.push_back(target);
     std::vector<std::string> out;
     for (auto& s : scenes)
         if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
     return out;
 }
 
-std::set<std::string> reachableScenes(engine::TemplateCache& templates, const std::string& start) {
+std::set<std::string> reachableScenes(engine::TemplateCache& templates, const NavigationTable& navigation,
+                                      const std::string& start) {
     std::set<std::string> seen{start};
     std::vector<std::string> todo{start};
     while (!todo.empty()) {
@@ -102,7 +103,7 @@ std::set<std::string> reachableScenes(engine::TemplateCache& templates, const st
         todo.pop_back();
         auto parsed = templates.get("gameScenes/" + scene);
         if (!parsed) continue;
-        for (auto& next : sceneExits(*parsed))
+        for (auto& next : sceneExits(*parsed, navigation))
             if (seen.insert(next).second) todo.push_back(next);
     }
     return seen;

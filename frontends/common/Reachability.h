@@ -11,14 +11,16 @@ namespace engine {
 struct Template;
 class TemplateCache;
 }  // namespace engine
+class NavigationTable;
 
 namespace frontend {
 
 // Game scenes the template can move to, each once.
-std::vector<std::string> sceneExits(const engine::Template& scene);
+std::vector<std::string> sceneExits(const engine::Template& scene, const NavigationTable& navigation);
 
 // Every game scene reachable from `start`, `start` included; scenes whose
 // template is missing or broken are reached but lead nowhere.
-std::set<std::string> reachableScenes(engine::TemplateCache& templates, const std::string& start);
+std::set<std::string> reachableScenes(engine::TemplateCache& templates, const NavigationTable& navigation,
+                                      const std::string& start);
 
 }  // namespace frontend

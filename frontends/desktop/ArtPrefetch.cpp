@@ -42,7 +42,7 @@ void ArtPrefetch::update(frontend::GameSession& session, Renderer& renderer, int
     auto present = session.templates().get("gameScenes/" + scene);
     if (!present) return;
     prefetchTemplate(session, renderer, scene);
-    for (const std::string& next : frontend::sceneExits(*present)) prefetchTemplate(session, renderer, next);
+    for (const std::string& next : frontend::sceneExits(*present, session.navigation())) prefetchTemplate(session, renderer, next);
 }
 
 void ArtPrefetch::prefetchTemplate(frontend::GameSession& session, Renderer& renderer, const std::string& scene) {

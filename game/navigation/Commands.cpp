@@ -1,12 +1,11 @@
-// The navigation command table.
+// The navigation commands with conditions; the plain ones are rows of
+// content/navigation.json.
 //
 // [SECTION] Rule-building helpers
 // [SECTION] Plain commands: the target is the name without "Goto", first letter lower case
 // [SECTION] Commands with conditions, by region
-// [SECTION] Look-ups
 #include "game/navigation/Commands.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -41,28 +40,21 @@ CommandRule otherwise(std::vector<CommandEffect> effects, std::vector<std::strin
 
 // [SECTION] Plain commands -------------------------------------------------------
 
-const char* const kPlainCommands[] = {
-    "GotoRoom1", "GotoRoom2", "GotoRoom4", "GotoRoom5",
-    "GotoNiwa4", "GotoMon2", "GotoMon3",
-    "GotoKoya2", "GotoKoya2b", "GotoKoya2d", "GotoKoya3", "GotoKoya4", "GotoKoya6",
-    "GotoNaka1", "GotoNaka2", "GotoNaka2_3key", "GotoNaka2_8", "GotoNaka2_9", "GotoNaka3_1", "GotoNaka3_3",
-    "GotoNaka3_4",
-    "GotoHasi4", "GotoHasi4c", "GotoHasi5a",
-    "GotoKawa2", "GotoKawa3",
-    "GotoTou1", "GotoTou2", "GotoTou3", "GotoTou4", "GotoTou5", "GotoTou5b", "GotoTou5c", "GotoTou5d",
-    "GotoTou5e", "GotoTou5f", "GotoTou6", "GotoTou7", "GotoTou8", "GotoTou11",
-    "GotoCube3_1", "GotoCube3_4", "GotoCube3_5", "GotoCube4", "GotoCube4_1", "GotoCube4_2",
-    "GotoDave1", "GotoDave1_2x", "GotoDave2", "GotoDave2_1", "GotoDave2_2", "GotoDave3", "GotoDave3_1",
-    "GotoBan1", "GotoBan2", "GotoBan5", "GotoBan6", "GotoBan6_anime", "GotoBan7", "GotoBan7_anime", "GotoBan8",
-    "GotoAco1_2", "GotoAco1_3", "GotoAco1_4", "GotoAco1_5", "GotoAco2", "GotoAco2_1", "GotoAco2_2", "GotoAco3",
-    "GotoAco3_2", "GotoAco5", "GotoAco5_anime", "GotoAco6",
-    "GotoEnddoor1", "GotoEnddoor2",
-};
+}  // namespace
 
-std::string plainTarget(const std::string& command) {
+bool isPlainCommandName(const std::string& command) {
+    if (command.size() < 5 || command.compare(0, 4, "Goto") != 0) return false;
+    for (size_t i = 4; i < command.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(command[i]);
+        if (!std::isalnum(c) && c != '_') return false;
+    }
+    return std::isupper(static_cast<unsigned char>(command[4])) != 0;
+}
+
+NavigationCommand plainCommand(const std::string& command) {
     std::string scene = command.substr(4);
     scene[0] = char(std::tolower(static_cast<unsigned char>(scene[0])));
-    return scene;
+    return {command, {otherwise({}, {scene})}};
 }
 
 // [SECTION] Commands with conditions ---------------------------------------------
@@ -128,42 +120,4 @@ std::vector<NavigationCommand> conditionalCommands() {
         {"GotoAco4", {when({used(18)}, {set(&Global::ta9)}, {"aco4"}), otherwise({}, {"aco4"})}},
         {"GotoAco4_1", {otherwise({sound(12)}, {"aco4_1"})}},
     };
-}
-
-}  // namespace
-
-// [SECTION] Look-ups ----------------------------------------------------------------
-
-const std::vector<NavigationCommand>& navigationCommands() {
-    static const std::vector<NavigationCommand> commands = [] {
-        std::vector<NavigationCommand> all;
-        for (const char* name : kPlainCommands) all.push_back({name, {otherwise({}, {plainTarget(name)})}});
-        for (NavigationCommand& command : conditionalCommands()) all.push_back(std::move(command));
-        return all;
-    }();
-    return commands;
-}
-
-const NavigationCommand* findCommand(const std::string& name) {
-    for (const NavigationCommand& command : navigationCommands())
-        if (command.name == name) return &command;
-    return nullptr;
-}
-
-const std::vector<std::string>& commandNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (const NavigationCommand& command : navigationCommands()) all.push_back(command.name);
-        return all;
-    }();
-    return names;
-}
-
-std::vector<std::string> commandTargets(const std::string& command) {
-    std::vector<std::string> targets;
-    if (const NavigationCommand* found = findCommand(command))
-        for (const CommandRule& rule : found->rules)
-            for (const std::string& scene : rule.moves)
-                if (std::find(targets.begin(), targets.end(), scene) == targets.end()) targets.push_back(scene);
-    return targets;
 }

@@ -1,7 +1,8 @@
-// The 120 navigation commands as data. A command is a list of rules tried
-// in order; the first whose tests all hold runs its effects in order and
-// then its moves (none: the command does nothing at all). MoveMethod runs
-// them; the validator and the explorer read the possible targets from here.
+// The navigation commands as data. A command is a list of rules tried in
+// order; the first whose tests all hold runs its effects in order and then
+// its moves (none: the command does nothing at all). MoveMethod runs them;
+// NavigationTable puts the plain ones of the content and those with
+// conditions of Commands.cpp together.
 #pragma once
 #include <string>
 #include <vector>
@@ -35,12 +36,9 @@ struct NavigationCommand {
     std::vector<CommandRule> rules;
 };
 
-// Every command: the plain ones first, then those with conditions.
-const std::vector<NavigationCommand>& navigationCommands();
-// The command of that name, or null.
-const NavigationCommand* findCommand(const std::string& name);
-// The names of all 120 commands, in table order.
-const std::vector<std::string>& commandNames();
-// Every game scene the command can move to, in rule order, each once;
-// empty for an unknown command.
-std::vector<std::string> commandTargets(const std::string& command);
+// "Goto" + a game scene's name with its first letter upper case ("GotoNaka2_3key").
+bool isPlainCommandName(const std::string& command);
+// The plain command: it moves to the scene named after it (GotoNaka1 -> naka1).
+NavigationCommand plainCommand(const std::string& command);
+// The commands that test the game state or play a sound or set a flag of their own.
+std::vector<NavigationCommand> conditionalCommands();

@@ -1,4 +1,4 @@
-// MoveMethod: runs the navigation commands of Commands.cpp. Each command
+// MoveMethod: runs the navigation commands of the NavigationTable. Each command
 // tests the game state, applies its effects and then moves; the moves run
 // to the end even though the first one replaces this very game scene,
 // because destruction waits until the running operation has returned.
@@ -9,8 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
 #include "game/inventory/Item.h"
-#include "game/navigation/Commands.h"
 #include "game/navigation/Move.h"
+#include "game/navigation/NavigationTable.h"
 #include "game/shell/AudioManager.h"
 #include "game/state/Global.h"
 
@@ -57,25 +57,30 @@ void MoveMethod::onCreate() {
 }
 
 void MoveMethod::runCommand(const std::string& command) {
-    engine::Log& log = world().log();
-    const NavigationCommand* found = findCommand(command);
-    if (!found) {
-        log.error("MoveMethod: there is no navigation command " + command);
+    // The commands live in this type's registered operations, so the table
+    // of the pack the world was registered with decides what exists.
+    if (!type() || !type()->operation(command)) {
+        world().log().error("MoveMethod: there is no navigation command " + command);
         return;
     }
+    world().call(*this, command);
+}
+
+void MoveMethod::follow(const NavigationCommand& command) {
+    engine::Log& log = world().log();
     Global* global = Global::instance.get();
     if (!global) {
-        log.error("MoveMethod." + command + ": there is no Global to test and record the game state");
+        log.error("MoveMethod." + command.name + ": there is no Global to test and record the game state");
         return;
     }
-    auto rule = std::find_if(found->rules.begin(), found->rules.end(), [&](const CommandRule& r) {
+    auto rule = std::find_if(command.rules.begin(), command.rules.end(), [&](const CommandRule& r) {
         return std::all_of(r.tests.begin(), r.tests.end(), [&](const CommandTest& t) { return holds(t, *global); });
     });
-    if (rule == found->rules.end()) return;
+    if (rule == command.rules.end()) return;
     for (const CommandEffect& effect : rule->effects) apply(effect, *global);
     if (rule->moves.empty()) return;
     if (!move) {
-        log.error("content error: MoveMethod." + command + " needs the Move component of an object named \"Move\" (object " +
+        log.error("content error: MoveMethod." + command.name + " needs the Move component of an object named \"Move\" (object " +
                   object().path() + ", in " + object().owningTemplate() + ")");
         return;
     }
@@ -92,7 +97,9 @@ void MoveMethod::run(engine::Component& component, const std::string& command) {
                                   ", in " + component.object().owningTemplate() + ")");
 }
 
-void MoveMethod::describe(engine::TypeBuilder<MoveMethod>& t) {
-    for (const std::string& name : commandNames())
-        t.op(name, std::function<void(MoveMethod&)>([name](MoveMethod& m) { m.runCommand(name); }));
+void MoveMethod::describe(engine::TypeBuilder<MoveMethod>& t, std::shared_ptr<const NavigationTable> table) {
+    for (const NavigationCommand& command : table->commands()) {
+        const NavigationCommand* entry = &command;
+        t.op(command.name, std::function<void(MoveMethod&)>([table, entry](MoveMethod& m) { m.follow(*entry); }));
+    }
 }

@@ -1,7 +1,9 @@
-// MoveMethod: the 120 navigation commands (Goto + game-scene name). Hotspots
-// bind to them by name; area scripts and timed events run them through
-// runCommand on the MoveMethod of their own scene object.
+// MoveMethod: the navigation commands (Goto + game-scene name) of the
+// NavigationTable, one registered operation each. Hotspots bind to them by
+// name; area scripts and timed events run them through runCommand on the
+// MoveMethod of their own scene object.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +11,8 @@
 
 class Move;
 class Item;
+class NavigationTable;
+struct NavigationCommand;
 
 class MoveMethod : public engine::Component {
 public:
@@ -19,8 +23,12 @@ public:
     // error is logged when that object carries none.
     static void run(engine::Component& component, const std::string& command);
 
-    static void describe(engine::TypeBuilder<MoveMethod>& t);
+    // One operation per command of `table`, under the command's name.
+    static void describe(engine::TypeBuilder<MoveMethod>& t, std::shared_ptr<const NavigationTable> table);
 
     engine::Ref<Move> move;
     engine::Ref<Item> item;
+
+private:
+    void follow(const NavigationCommand& command);
 };

@@ -1,11 +1,42 @@
 #include "tests/support/GameWorld.h"
 
+#include <gtest/gtest.h>
+
 #include "game/GameTypes.h"
 
 namespace testing_support {
 
+namespace {
+
+const engine::ResourceIndex& content() {
+    static const engine::ResourceIndex index = [] {
+        std::string error;
+        engine::ResourceIndex read = engine::ResourceIndex::fromDirectory(ESCAPE_CONTENT, error);
+        EXPECT_EQ(error, "");
+        return read;
+    }();
+    return index;
+}
+
+}  // namespace
+
+const NavigationTable& contentNavigation() {
+    static const NavigationTable table = [] {
+        NavigationTable read;
+        std::string error;
+        EXPECT_TRUE(NavigationTable::read(content(), read, error)) << error;
+        return read;
+    }();
+    return table;
+}
+
+const std::string& contentNavigationJson() {
+    static const std::string text = *content().find("navigation");
+    return text;
+}
+
 GameWorld::GameWorld() {
-    registerGameTypes(types);
+    registerGameTypes(types, contentNavigation());
     addFixtures("core");
 }
 

@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "game/navigation/NavigationTable.h"
 #include "tests/support/TestWorld.h"
 
 namespace testing_support {
+
+// The game scenes and navigation commands of the game's own content; test
+// worlds register the game's types with them whatever their fixtures hold.
+const NavigationTable& contentNavigation();
+// The content's navigation.json, for small packs that validate checks.
+const std::string& contentNavigationJson();
 
 struct GameWorld : TestWorld {
     GameWorld();

@@ -23,7 +23,7 @@
 #include "frontends/cli/snapshot/Shots.h"
 #include "frontends/desktop/Offscreen.h"
 #include "frontends/desktop/SvgImages.h"
-#include "game/navigation/GameScenes.h"
+#include "game/navigation/NavigationTable.h"
 
 namespace cli {
 
@@ -41,6 +41,8 @@ constexpr int kDefaultWidth = 720;
 constexpr int kCellWidth = 240;
 constexpr int kColumns = 6;
 constexpr int kItems = 20;
+// Where a new game starts: the stage of every scene shot is laid out there first.
+const char* const kFirstScene = "room1";
 
 struct Request {
     Shot shot;
@@ -182,10 +184,10 @@ private:
         Session session;
         Shot start;
         start.kind = Shot::Kind::Scene;
-        start.scene = gameSceneNames().front();
+        start.scene = kFirstScene;
         if (!stageShot(session, options_, start, error)) return false;
         SDL_Rect band = stageBand(session, canvas_);
-        for (const SceneRegion& region : sceneRegions()) {
+        for (const SceneRegion& region : session.navigation().regions()) {
             ContactSheet sheet(band.w, band.h, kColumns);
             for (const std::string& scene : region.scenes) {
                 if (!moveToScene(session, scene, error)) return false;
@@ -267,7 +269,7 @@ private:
         ContactSheet sheet(whole.w, whole.h, kColumns);
         Shot main;
         main.kind = Shot::Kind::Scene;
-        main.scene = gameSceneNames().front();
+        main.scene = kFirstScene;
         for (Shot::Kind kind : {Shot::Kind::Title, Shot::Kind::Scene, Shot::Kind::Settings, Shot::Kind::Ending}) {
             Shot shot = main;
             shot.kind = kind;

@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "frontends/cli/Validate.h"
 #include "game/GameTypes.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ class ValidateArt : public ::testing::TestWithParam<Case> {};
 TEST_P(ValidateArt, NamesFileAndElement) {
     const Case& c = GetParam();
     engine::TypeRegistry types;
-    registerGameTypes(types);
+    registerGameTypes(types, testing_support::contentNavigation());
     engine::ResourceIndex resources;
+    resources.add("navigation.json", testing_support::contentNavigationJson());
     resources.add("art/kit/snow.svg", svg(R"(<rect width="10" height="10" fill="#fff"/>)"));
     resources.add(c.file, c.contents);
     std::vector<std::string> art;
@@ -99,8 +101,9 @@ namespace {
 
 TEST(ValidateGreybox, WarnsOfGameScenesWithPicturesStillWithoutImages) {
     engine::TypeRegistry types;
-    registerGameTypes(types);
+    registerGameTypes(types, testing_support::contentNavigation());
     engine::ResourceIndex resources;
+    resources.add("navigation.json", testing_support::contentNavigationJson());
     resources.add("art/kit/snow.svg", svg(""));
     resources.add("pictures/snow.json", R"({"image": "art/kit/snow"})");
     resources.add("gameScenes/room1.json", R"({"name": "room1", "children": [

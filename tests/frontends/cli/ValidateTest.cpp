@@ -12,18 +12,22 @@
 #include "frontends/common/Reachability.h"
 #include "frontends/cli/Validate.h"
 #include "game/GameTypes.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
 class Validation : public ::testing::Test {
 protected:
-    void SetUp() override { registerGameTypes(types); }
+    void SetUp() override {
+        registerGameTypes(types, testing_support::contentNavigation());
+        resources.add("navigation.json", testing_support::contentNavigationJson());
+    }
     std::set<std::string> exitsOf(const std::string& scene) {
         engine::TemplateCache cache(types, resources);
         std::vector<std::string> errors;
         auto t = cache.get("gameScenes/" + scene, &errors);
         EXPECT_TRUE(t) << (errors.empty() ? "" : errors[0]);
-        std::vector<std::string> exits = t ? frontend::sceneExits(*t) : std::vector<std::string>{};
+        std::vector<std::string> exits = t ? frontend::sceneExits(*t, testing_support::contentNavigation()) : std::vector<std::string>{};
         EXPECT_EQ(std::set<std::string>(exits.begin(), exits.end()).size(), exits.size()) << "an exit listed twice";
         return std::set<std::string>(exits.begin(), exits.end());
     }

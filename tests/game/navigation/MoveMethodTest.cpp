@@ -6,8 +6,7 @@
 #include <set>
 
 #include "engine/services/Log.h"
-#include "game/navigation/Commands.h"
-#include "game/navigation/GameScenes.h"
+#include "game/navigation/NavigationTable.h"
 #include "game/shell/AudioManager.h"
 #include "game/state/ProgressFlags.h"
 #include "tests/game/navigation/NavigationWorld.h"
@@ -216,7 +215,8 @@ TEST_F(Commands, EveryOtherCommandOnlyMovesToTheSceneItNames) {
     std::set<std::string> conditional;
     for (const Row& row : kRows) conditional.insert(row.command);
     int plain = 0;
-    for (const std::string& name : commandNames()) {
+    for (const NavigationCommand& command : testing_support::contentNavigation().commands()) {
+        const std::string& name = command.name;
         if (conditional.count(name)) continue;
         ++plain;
         std::string scene = name.substr(4);
@@ -280,25 +280,33 @@ TEST_F(Commands, RunFindsTheMoveMethodOfTheCallersObject) {
 }
 
 TEST(NavigationData, ScenesAndCommandsAreComplete) {
-    EXPECT_EQ(gameSceneNames().size(), 125u);
-    EXPECT_EQ(std::set<std::string>(gameSceneNames().begin(), gameSceneNames().end()).size(), 125u);
+    const NavigationTable& table = testing_support::contentNavigation();
+    const std::vector<std::string>& scenes = table.scenes();
+    EXPECT_EQ(scenes.size(), 125u);
+    EXPECT_EQ(std::set<std::string>(scenes.begin(), scenes.end()).size(), 125u);
+    std::vector<std::string> prefixes;
     std::vector<size_t> perRegion;
-    for (auto& region : sceneRegions()) {
+    for (auto& region : table.regions()) {
+        prefixes.push_back(region.prefix);
         perRegion.push_back(region.scenes.size());
         for (auto& scene : region.scenes) EXPECT_EQ(scene.rfind(region.prefix, 0), 0u) << scene;
     }
+    EXPECT_EQ(prefixes, (std::vector<std::string>{"room", "niwa", "mon", "koya", "naka", "cube", "dave", "hasi", "kawa",
+                                                  "tou", "ban", "aco", "enddoor"}));
     EXPECT_EQ(perRegion, (std::vector<size_t>{5, 2, 2, 12, 19, 16, 12, 4, 6, 17, 11, 17, 2}));
+    EXPECT_EQ(table.regions()[9].scenes,
+              (std::vector<std::string>{"tou1", "tou1_anime", "tou2", "tou3", "tou4", "tou5", "tou5b", "tou5c", "tou5d",
+                                        "tou5e", "tou5f", "tou6", "tou7", "tou8", "tou9", "tou10", "tou11"}));
 
-    EXPECT_EQ(commandNames().size(), 120u);
-    EXPECT_EQ(std::set<std::string>(commandNames().begin(), commandNames().end()).size(), 120u);
-    std::set<std::string> scenes(gameSceneNames().begin(), gameSceneNames().end()), reached;
-    for (const std::string& name : commandNames())
-        for (const std::string& target : commandTargets(name)) {
-            EXPECT_TRUE(scenes.count(target)) << name << " -> " << target;
-            reached.insert(target);
-        }
-    EXPECT_EQ(commandTargets("GotoNaka2_3"), (std::vector<std::string>{"naka2_2", "naka2_3"}));
-    EXPECT_EQ(commandTargets("GotoHasi5"), (std::vector<std::string>{"hasi5", "hasi5a", "hasi4"}));
-    EXPECT_EQ(commandTargets("GotoBan6_anime"), (std::vector<std::string>{"ban6_anime"}));
-    EXPECT_TRUE(commandTargets("GotoNowhere").empty());
+    std::set<std::string> names;
+    for (const NavigationCommand& command : table.commands()) names.insert(command.name);
+    EXPECT_EQ(table.commands().size(), 120u);
+    EXPECT_EQ(names.size(), 120u);
+    std::set<std::string> sceneSet(scenes.begin(), scenes.end());
+    for (const std::string& name : names)
+        for (const std::string& target : table.targets(name)) EXPECT_TRUE(sceneSet.count(target)) << name << " -> " << target;
+    EXPECT_EQ(table.targets("GotoNaka2_3"), (std::vector<std::string>{"naka2_2", "naka2_3"}));
+    EXPECT_EQ(table.targets("GotoHasi5"), (std::vector<std::string>{"hasi5", "hasi5a", "hasi4"}));
+    EXPECT_EQ(table.targets("GotoBan6_anime"), (std::vector<std::string>{"ban6_anime"}));
+    EXPECT_TRUE(table.targets("GotoNowhere").empty());
 }

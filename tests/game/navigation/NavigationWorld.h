@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/navigation/GameScenes.h"
 #include "game/navigation/Move.h"
 #include "game/navigation/MoveMethod.h"
 #include "game/state/Global.h"
@@ -15,7 +14,7 @@ namespace testing_support {
 
 struct NavigationWorld : GameWorld {
     NavigationWorld() {
-        for (const std::string& name : gameSceneNames())
+        for (const std::string& name : contentNavigation().scenes())
             add("gameScenes/" + name + ".json",
                 R"({"name":")" + name + R"(","rect":[0,0,720,1000],"components":[{"type":"MoveMethod"}]})");
         addFixtures("navigation");

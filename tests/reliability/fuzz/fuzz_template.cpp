@@ -9,15 +9,19 @@
 #include "engine/content/TemplateParser.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/navigation/NavigationTable.h"
 #include "tools/embed/EmbeddedContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static engine::ResourceIndex resources = embeddedContent();
     static engine::TypeRegistry types = [] {
         engine::TypeRegistry t;
-        registerGameTypes(t);
+        NavigationTable navigation;
+        std::string error;
+        NavigationTable::read(resources, navigation, error);
+        registerGameTypes(t, navigation);
         return t;
     }();
-    static engine::ResourceIndex resources = embeddedContent();
     std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> errors;
     engine::parseTemplate("gameScenes/fuzzed", text, types, resources, errors);
