@@ -33,6 +33,10 @@ public:
     virtual void onUpdate(double /*dt*/) {}
     virtual void onGui() {}
     virtual void onDestroy() {}
+    // True while this component changes something every frame on its own (a
+    // fade counting its alpha): the front end keeps frames coming until it
+    // says no more. A component that only waits for taps or timers says no.
+    virtual bool animating() const { return false; }
     // True when this component's object stops taps from reaching what lies below.
     virtual bool blocksTaps() const { return false; }
     // True for controls that take taps; `tap` gets the position inside the

@@ -238,16 +238,21 @@ void World::runPendingStarts() {
     }
 }
 
-const std::vector<std::shared_ptr<Component>>& World::activeStartedComponents() {
+const std::vector<std::shared_ptr<Component>>& World::activeStartedWith(Hook hook) {
     if (activeBuiltAt_ != treeVersion_) {
-        activeStarted_.clear();
+        for (auto& list : activeStarted_) list.clear();
         forEachActive([&](SceneObject& o) {
-            for (auto& c : o.components())
-                if (c->started()) activeStarted_.push_back(c);
+            for (auto& c : o.components()) {
+                if (!c->started()) continue;
+                const TypeInfo* t = c->type();
+                if (!t || t->updates) activeStarted_[kUpdate].push_back(c);
+                if (!t || t->drawsGui) activeStarted_[kGui].push_back(c);
+                if (!t || t->animates) activeStarted_[kAnimating].push_back(c);
+            }
         });
         activeBuiltAt_ = treeVersion_;
     }
-    return activeStarted_;
+    return activeStarted_[hook];
 }
 
 void World::step(double dt) {
@@ -263,7 +268,7 @@ void World::step(double dt) {
 
     // An update may show or hide objects: that only marks the list to be
     // rebuilt before the next pass, so it stays as it is while it is walked.
-    for (auto& c : activeStartedComponents())
+    for (auto& c : activeStartedWith(kUpdate))
         if (!c->destroying() && c->object().activeInHierarchy()) c->onUpdate(dt);
 
     tweens_->update(dt);
@@ -271,7 +276,7 @@ void World::step(double dt) {
     if (services_.prefs) services_.prefs->poll();
     scheduler_.runDue(now_);
 
-    for (auto& c : activeStartedComponents())
+    for (auto& c : activeStartedWith(kGui))
         if (!c->destroying() && c->object().activeInHierarchy()) c->onGui();
 
     flushDestroyed();
@@ -284,6 +289,22 @@ void World::advance(double seconds, double frame) {
     double target = now_ + seconds;
     while (now_ + frame < target - 1e-9) step(frame);
     if (target - now_ > 1e-9) step(target - now_);
+}
+
+std::optional<double> World::nextFrameDue() {
+    bool busy = !taps_.empty() || !created_.empty() || !activated_.empty() || tweens_->running() > 0 ||
+                (services_.prefs && services_.prefs->writing());
+    if (!busy)
+        for (auto& c : activeStartedWith(kAnimating))
+            if (!c->destroying() && c->object().activeInHierarchy() && c->animating()) {
+                busy = true;
+                break;
+            }
+    if (busy) return now_;
+    std::optional<double> due = scheduler_.nextDue();
+    if (services_.ads)
+        if (auto ad = services_.ads->nextDue(now_); ad && (!due || *ad < *due)) due = ad;
+    return due;
 }
 
 void World::forEachActive(const std::function<void(SceneObject&)>& visit) const {

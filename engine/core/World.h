@@ -8,6 +8,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,11 @@ public:
     // Steps frames of `frame` seconds until `seconds` have passed.
     void advance(double seconds, double frame = 1.0 / 60.0);
     Scheduler& scheduler() { return scheduler_; }
+    // The virtual time by which the next frame must run: now while something
+    // animates (a tween, a fade, a component waiting to start); the next
+    // timed event (delayed invocation, routine, ad network) otherwise; nothing
+    // while the world is still, so that a front end can sleep until input.
+    std::optional<double> nextFrameDue();
     Tweens& tweens() const { return *tweens_; }
     unsigned long long frameCount() const { return frames_; }
 
@@ -133,14 +139,15 @@ private:
     friend class TemplateCache;
     void registerCreated(Component& component);
     void runPendingStarts();
-    // The started components active in the hierarchy, in drawing order:
-    // rebuilt at the start of a pass only when the tree or the set of
-    // started components changed since it was last built.
-    const std::vector<std::shared_ptr<Component>>& activeStartedComponents();
+    // The started components active in the hierarchy that have their own
+    // `hook`, in drawing order: rebuilt at the start of a pass only when the
+    // tree or the set of started components changed since it was last built.
+    enum Hook { kUpdate, kGui, kAnimating, kHooks };
+    const std::vector<std::shared_ptr<Component>>& activeStartedWith(Hook hook);
     // Bumped when an object is shown, hidden or moved in the tree, or a
     // component is created or started.
     unsigned long long treeVersion_ = 0, activeBuiltAt_ = ~0ull;
-    std::vector<std::shared_ptr<Component>> activeStarted_;
+    std::vector<std::shared_ptr<Component>> activeStarted_[kHooks];
     void flushDestroyed();
     void destroyNow(SceneObject& object);
     void switchScene();

@@ -40,6 +40,9 @@ struct TypeInfo {
     std::function<std::shared_ptr<Component>()> factory;
     // Lower runs first among the components starting in the same frame.
     int executionOrder = 0;
+    // Whether the type has its own onUpdate, onGui and animating(): the frame
+    // calls the hooks only of the components that have them.
+    bool updates = true, drawsGui = true, animates = true;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 

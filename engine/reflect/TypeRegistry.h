@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/reflect/TypeBuilder.h"
@@ -29,6 +30,10 @@ public:
         info->name = name;
         info->cppType = typeid(C);
         info->factory = []() -> std::shared_ptr<Component> { return std::make_shared<C>(); };
+        // &C::hook names Component's own hook unless C or a base between overrides it.
+        info->updates = !std::is_same_v<decltype(&C::onUpdate), void (Component::*)(double)>;
+        info->drawsGui = !std::is_same_v<decltype(&C::onGui), void (Component::*)()>;
+        info->animates = !std::is_same_v<decltype(&C::animating), bool (Component::*)() const>;
         TypeBuilder<C> builder(*info);
         describe(builder);
         insert(std::move(info));

@@ -29,13 +29,18 @@ bool FramePacer::frameDrawn(const engine::DisplayList& list) {
     return animating_;
 }
 
-double FramePacer::waitSeconds(engine::World& world) const {
+double FramePacer::waitSeconds(engine::World& world) {
+    still_ = false;
     if (animating_) return kFrameSeconds;
-    double wait = kIdleSeconds;
-    if (auto due = world.scheduler().nextDue()) wait = std::min(wait, *due - world.now());
-    return std::clamp(wait, 0.0, kIdleSeconds);
+    std::optional<double> due = world.nextFrameDue();
+    still_ = !due || *due > world.now();
+    if (!due) return kForever;
+    // Due now (a fade in progress) or overdue: the next frame, at the frame rate.
+    return std::max(*due - world.now(), kFrameSeconds);
 }
 
-double FramePacer::stepFor(double elapsed) { return std::clamp(elapsed, 0.0, kLongestStep); }
+double FramePacer::stepFor(double elapsed) const {
+    return still_ ? std::max(elapsed, 0.0) : std::clamp(elapsed, 0.0, kLongestStep);
+}
 
 }  // namespace frontend

@@ -1,6 +1,7 @@
 // The frame loop of the window: events become taps, the clock follows real
 // time, and the display list is drawn when it changes. Between changes the
-// loop sleeps in SDL_WaitEventTimeout for as long as the frame pacer allows.
+// loop sleeps in SDL_WaitEvent(Timeout) for as long as the frame pacer allows:
+// a still game with nothing due does not wake until an event comes.
 #include "frontends/desktop/App.h"
 
 #include <SDL.h>
@@ -78,12 +79,11 @@ public:
         bool redraw = true;
         while (running_) {
             double wait = pacer_.waitSeconds(session_.world()) - (secondsNow() - last);
+            if (!o.screenshot.empty()) wait = std::min(wait, started + o.screenshotAfter - secondsNow());
             SDL_Event e;
-            int ms = std::max(0, int(std::ceil(wait * 1000)));
-            for (bool got = ms > 0 ? SDL_WaitEventTimeout(&e, ms) : SDL_PollEvent(&e); got; got = SDL_PollEvent(&e))
-                redraw = handle(e) || redraw;
+            for (bool got = waitForEvent(e, wait); got; got = SDL_PollEvent(&e)) redraw = handle(e) || redraw;
             double now = secondsNow();
-            session_.world().step(frontend::FramePacer::stepFor(now - last));
+            session_.world().step(pacer_.stepFor(now - last));
             last = now;
             engine::DisplayList list = engine::buildDisplayList(session_.world(), session_.pictures(), widths_.measure());
             frontend::addSaveNotice(list, session_.world());
@@ -109,6 +109,13 @@ public:
     }
 
 private:
+    // The first event within `seconds` (forever: until one comes).
+    static bool waitForEvent(SDL_Event& e, double seconds) {
+        if (std::isinf(seconds)) return SDL_WaitEvent(&e) == 1;
+        int ms = std::max(0, int(std::ceil(seconds * 1000)));
+        return ms > 0 ? SDL_WaitEventTimeout(&e, ms) == 1 : SDL_PollEvent(&e) == 1;
+    }
+
     // True when the window must be drawn again although nothing changed.
     bool handle(const SDL_Event& e) {
         switch (e.type) {

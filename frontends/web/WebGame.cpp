@@ -99,7 +99,7 @@ EMSCRIPTEN_KEEPALIVE const char* escape_error() { return game ? game->answer.c_s
 // The display list as JSON when it changed since the last frame, else null.
 EMSCRIPTEN_KEEPALIVE const char* escape_frame(double elapsedSeconds) {
     engine::World& world = game->session.world();
-    world.step(frontend::FramePacer::stepFor(elapsedSeconds));
+    world.step(game->pacer.stepFor(elapsedSeconds));
     engine::DisplayList list = engine::buildDisplayList(world, game->session.pictures(), game->widths.measure());
     frontend::addSaveNotice(list, world);
     if (!game->pacer.frameDrawn(list)) return nullptr;
@@ -107,7 +107,8 @@ EMSCRIPTEN_KEEPALIVE const char* escape_frame(double elapsedSeconds) {
     return game->json.c_str();
 }
 
-// Seconds the page may wait before the next frame when no input comes.
+// Seconds the page may wait before the next frame when no input comes;
+// Infinity while the game is still and nothing is due.
 EMSCRIPTEN_KEEPALIVE double escape_wait_seconds() { return game->pacer.waitSeconds(game->session.world()); }
 
 EMSCRIPTEN_KEEPALIVE void escape_tap(float x, float y) { game->session.world().queueTap(x, y); }

@@ -182,6 +182,8 @@
     cancelPending();
     if (manualClock || paused.size > 0) return;
     const wait = Module._escape_wait_seconds();
+    // A still game with nothing due asks for no frame: input brings the next one.
+    if (!Number.isFinite(wait)) return;
     if (wait <= 1 / 60 + 1e-6) pending = { kind: "frame", id: requestAnimationFrame(tick) };
     else pending = { kind: "timer", id: setTimeout(tick, wait * 1000) };
   }
@@ -292,8 +294,13 @@
   sideways.addEventListener("change", checkSideways);
   checkSideways();
   window.addEventListener("pagehide", save);
-  window.addEventListener("online", () => running && Module._escape_set_online(1));
-  window.addEventListener("offline", () => running && Module._escape_set_online(0));
+  const setOnline = (online) => {
+    if (!running) return;
+    Module._escape_set_online(online);
+    soon();
+  };
+  window.addEventListener("online", () => setOnline(1));
+  window.addEventListener("offline", () => setOnline(0));
 
   if ("serviceWorker" in navigator && window.isSecureContext) {
     window.addEventListener("load", () => {

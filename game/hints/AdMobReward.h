@@ -20,6 +20,8 @@ public:
 
     void onStart() override;
     void onUpdate(double dt) override;
+    // A reward earned during the last frame is shown at the next one.
+    bool animating() const override { return isRewarded; }
 
     void UserChoseToWatchAd();
     void CloseNonloadinfo();

@@ -19,6 +19,7 @@ public:
     void onUpdate(double dt) override;
     void onGui() override;
     bool blocksTaps() const override { return true; }
+    bool animating() const override { return true; }
 
     static void describe(engine::TypeBuilder<FadeInScreen>& t);
 };

@@ -25,6 +25,7 @@ public:
     void onUpdate(double dt) override;
     void onGui() override;
     bool blocksTaps() const override { return goFade; }
+    bool animating() const override { return goFade; }
 
     void OnStart();
     // OnStart on the FadeOutScreen of the scene object named "FadeOut"; an

@@ -26,6 +26,9 @@ public:
     void onStart() override;
     void onUpdate(double dt) override;
     void onGui() override;
+    // Both phases count every frame, also while the picture is past full
+    // colour and nothing is seen to change.
+    bool animating() const override { return true; }
 
     static void describe(engine::TypeBuilder<Splash>& t);
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     // Called by the world once per frame with the virtual clock, so that
     // simulated latency and events follow the same clock as everything else.
     virtual void update(World& world, double now) = 0;
+    // The virtual time of the network's next event (a load that completes, a
+    // countdown that ticks), so that a still game can sleep until then;
+    // nothing while it waits only for the player.
+    virtual std::optional<double> nextDue(double now) const = 0;
 };
 
 }  // namespace engine

@@ -75,6 +75,22 @@ void SimulatedAdNetwork::update(World& world, double now) {
     std::erase_if(slots_, [this](const std::shared_ptr<AdSlot>& s) { return !keep(*s); });
 }
 
+std::optional<double> SimulatedAdNetwork::nextDue(double now) const {
+    std::optional<double> due;
+    auto consider = [&due](double at) {
+        if (!due || at < *due) due = at;
+    };
+    for (const auto& slot : slots_) {
+        if (slot->destroyed || !slot->requests.empty() || slot->showRequested) consider(now);
+        if (slot->loading) consider(slot->loadDue);
+        if (!slot->showing) continue;
+        // The countdown on the panel changes at each whole second left.
+        double remaining = settings_.adSeconds - (now - slot->shownAt);
+        if (remaining > kEpsilon) consider(now + remaining - (std::ceil(remaining - kEpsilon) - 1));
+    }
+    return due;
+}
+
 bool SimulatedAdNetwork::keep(const AdSlot& slot) const {
     if (slot.destroyed) return false;
     if (slot.handleAlive() || slot.showing) return true;

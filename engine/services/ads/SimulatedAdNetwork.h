@@ -55,6 +55,7 @@ public:
                                              AdPosition position) override;
     std::shared_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId) override;
     void update(World& world, double now) override;
+    std::optional<double> nextDue(double now) const override;
 
     const std::string& applicationId() const { return applicationId_; }
     int initializations() const { return initializations_; }

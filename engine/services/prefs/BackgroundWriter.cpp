@@ -53,6 +53,11 @@ bool BackgroundWriter::waitUntilDone() {
     return saved_ >= target;
 }
 
+bool BackgroundWriter::busy() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return finished_ < submitted_;
+}
+
 unsigned long long BackgroundWriter::submittedGeneration() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return submitted_;

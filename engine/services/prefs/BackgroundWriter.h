@@ -32,6 +32,8 @@ public:
     bool waitUntilDone();
 
     unsigned long long submittedGeneration() const;
+    // True while a submitted job has not run yet or is running.
+    bool busy() const;
     unsigned long long savedGeneration() const;
     bool synchronous() const { return synchronous_; }
 

@@ -112,6 +112,14 @@ bool FilePreferences::waitUntilSaved() {
     return saved;
 }
 
+bool FilePreferences::writing() const {
+    // A job reports before it counts as finished: once the writer is idle,
+    // every report of its jobs is in the list.
+    if (writer_.busy()) return true;
+    std::lock_guard<std::mutex> lock(reportsMutex_);
+    return !reports_.empty();
+}
+
 bool FilePreferences::write(const PrefEntries& snapshot) {
     std::string error;
     auto fail = [&](const std::string& step, const std::string& consequence) {

@@ -51,6 +51,7 @@ public:
     bool retryRead() override;
     bool saveFailing() const override { return saveFailing_; }
     void poll() override { deliverReports(); }
+    bool writing() const override;
 
     // Blocks until the newest save() so far has been written; true when it is
     // on disk, false when that write failed.
@@ -91,7 +92,7 @@ private:
         bool error;
         std::string text;
     };
-    std::mutex reportsMutex_;
+    mutable std::mutex reportsMutex_;
     std::vector<Report> reports_;
 
     // Declared last: its thread is joined before the members it uses go away.

@@ -39,6 +39,9 @@ public:
     // Called once a frame on the main thread: a store that writes in the
     // background logs here what its writes have to report.
     virtual void poll() {}
+    // True while a save is still on its way to permanent storage: how it
+    // went is told at a later poll(), so the frames must keep coming.
+    virtual bool writing() const { return false; }
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // Frame pacing: the frame rate while the picture changes, otherwise a wait
-// until the next timed event or the idle limit.
+// until the next timed event, or for input alone when nothing is due.
 #include <gtest/gtest.h>
 
 #include "frontends/common/FramePacer.h"
@@ -23,7 +23,7 @@ TEST(FramePacer, RunsAtTheFrameRateOnlyWhileThePictureChanges) {
     EXPECT_TRUE(pacer.frameDrawn(listWithText("a")));
     EXPECT_DOUBLE_EQ(pacer.waitSeconds(*tw), FramePacer::kFrameSeconds);
     EXPECT_FALSE(pacer.frameDrawn(listWithText("a")));
-    EXPECT_DOUBLE_EQ(pacer.waitSeconds(*tw), FramePacer::kIdleSeconds);
+    EXPECT_EQ(pacer.waitSeconds(*tw), FramePacer::kForever);
     EXPECT_TRUE(pacer.frameDrawn(listWithText("b")));
     EXPECT_TRUE(pacer.animating());
 }
@@ -39,20 +39,30 @@ TEST(FramePacer, AnIdleWaitEndsAtTheNextTimedEvent) {
     EXPECT_NEAR(pacer.waitSeconds(*tw), 0.05, 1e-9);
     tw->step(0.1);
     ASSERT_TRUE(ran);
-    EXPECT_DOUBLE_EQ(pacer.waitSeconds(*tw), FramePacer::kIdleSeconds);
+    EXPECT_EQ(pacer.waitSeconds(*tw), FramePacer::kForever);
 }
 
-TEST(FramePacer, AnOverdueEventMeansNoWaitAndLongGapsAreCut) {
+TEST(FramePacer, LongGapsAreCutOnlyWhileSomethingMoves) {
     testing_support::TestWorld tw;
     tw.make();
-    tw->scheduler().schedule(tw->now() - 1, {}, [] {});
     FramePacer pacer;
-    pacer.frameDrawn({});
-    pacer.frameDrawn({});
-    EXPECT_DOUBLE_EQ(pacer.waitSeconds(*tw), 0.0);
-    EXPECT_DOUBLE_EQ(FramePacer::stepFor(0.01), 0.01);
-    EXPECT_DOUBLE_EQ(FramePacer::stepFor(30), FramePacer::kLongestStep);
-    EXPECT_DOUBLE_EQ(FramePacer::stepFor(-1), 0.0);
+    pacer.frameDrawn(listWithText("a"));
+    pacer.waitSeconds(*tw);
+    EXPECT_DOUBLE_EQ(pacer.stepFor(0.01), 0.01);
+    EXPECT_DOUBLE_EQ(pacer.stepFor(30), FramePacer::kLongestStep) << "a fade must not jump to its end";
+    EXPECT_DOUBLE_EQ(pacer.stepFor(-1), 0.0);
+
+    // After a still wait for a timer 5 s away the clock catches up in one
+    // step, or the timer would be late by twenty wake-ups.
+    tw->scheduler().schedule(tw->now() + 5, {}, [] {});
+    pacer.frameDrawn(listWithText("a"));
+    EXPECT_DOUBLE_EQ(pacer.waitSeconds(*tw), 5.0);
+    EXPECT_DOUBLE_EQ(pacer.stepFor(5.001), 5.001);
+
+    // An overdue event: the next frame at the frame rate, never a busy loop.
+    tw->scheduler().schedule(tw->now() - 1, {}, [] {});
+    EXPECT_DOUBLE_EQ(pacer.waitSeconds(*tw), FramePacer::kFrameSeconds);
+    EXPECT_DOUBLE_EQ(pacer.stepFor(30), FramePacer::kLongestStep);
 }
 
 TEST(FramePacer, ListsDifferInAnyDrawnProperty) {
