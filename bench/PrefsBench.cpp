@@ -1,7 +1,16 @@
 // One save of the game's 83 keys through the file store: what the frame
 // pays (save() in background mode) and the time until the copy is on disk.
+//
+// `timesLimit` of the save until on disk compares it, save by save in the
+// same run, with the least a durable replacement of the same bytes must do:
+// write a temporary file, fsync it, rename it over the live one and fsync
+// the folder.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -9,6 +18,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
+#include "engine/services/prefs/PrefsFile.h"
 
 namespace {
 
@@ -67,20 +77,48 @@ void BM_SaveAsTheFrameSeesIt(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAsTheFrameSeesIt);
 
+using Clock = std::chrono::steady_clock;
+
+// The bare durable replacement of `path` by `bytes`; false on any failure.
+bool bareDurableReplace(const fs::path& path, const std::string& bytes) {
+    std::string tmp = path.string() + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    int dir = ok ? ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    ok = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
+    return ok;
+}
+
 void BM_SaveUntilOnDisk(benchmark::State& state) {
     ScratchFolder folder;
     engine::Log log;
     engine::FilePreferences prefs(folder.file(), log, engine::SaveMode::Background);
+    const fs::path bare = folder.path / "bare.json";
+    Clock::duration ours{}, limit{};
     int round = 0;
     for (auto _ : state) {
         writeSavedGame(prefs, ++round);
+        const std::string bytes = engine::encodePrefsFile(prefs.entries());
+        auto start = Clock::now();
         prefs.save();
-        if (!prefs.waitUntilSaved()) {
+        bool saved = prefs.waitUntilSaved();
+        auto mid = Clock::now();
+        bool bareSaved = bareDurableReplace(bare, bytes);
+        limit += Clock::now() - mid;
+        ours += mid - start;
+        state.SetIterationTime(std::chrono::duration<double>(mid - start).count());
+        if (!saved || !bareSaved) {
             state.SkipWithError("a save did not reach the disk");
             break;
         }
     }
+    state.counters["limitUs"] = std::chrono::duration<double, std::micro>(limit).count() / double(round);
+    state.counters["timesLimit"] = limit.count() > 0 ? double(ours.count()) / double(limit.count()) : 0;
 }
-BENCHMARK(BM_SaveUntilOnDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveUntilOnDisk)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
