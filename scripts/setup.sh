@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
     build-essential cmake pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libexpat1-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-cjk
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-noto-cjk
     emscripten graphviz tmux xvfb chromium
     clang libclang-rt-14-dev
 )

@@ -1,11 +1,9 @@
 #include "frontends/desktop/FontFinder.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
-#include <cstdlib>
 #include <vector>
-
-#include "frontends/desktop/Process.h"
 
 namespace desktop {
 
@@ -20,14 +18,29 @@ const char* const kKnownFiles[] = {
     "/usr/share/fonts/truetype/takao-gothic/TakaoPGothic.ttf",
 };
 
-// "file\nindex" as fontconfig prints it; nothing when fc-match is missing.
+// fontconfig's best match, asked in this process: starting fc-match for it
+// costs a process start on every launch of the window.
 bool askFontconfig(FontFile& out) {
-    std::string text;
-    if (!runProgram({"fc-match", "-f", "%{file}\n%{index}", "Noto Sans CJK JP:lang=ja"}, text)) return false;
-    size_t nl = text.find('\n');
-    out.path = text.substr(0, nl);
-    out.index = nl == std::string::npos ? 0 : std::strtol(text.c_str() + nl + 1, nullptr, 10);
-    return !out.path.empty();
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return false;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK JP:lang=ja"));
+    FcPattern* match = nullptr;
+    if (pattern && FcConfigSubstitute(config, pattern, FcMatchPattern)) {
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        match = FcFontMatch(config, pattern, &result);
+    }
+    FcChar8* file = nullptr;
+    int index = 0;
+    bool found = match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file && *file;
+    if (found) {
+        out.path = reinterpret_cast<const char*>(file);
+        out.index = FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch ? index : 0;
+    }
+    if (match) FcPatternDestroy(match);
+    if (pattern) FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    return found;
 }
 
 bool drawsJapanese(const FontFile& f) {

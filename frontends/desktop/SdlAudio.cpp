@@ -39,8 +39,10 @@ std::unique_ptr<SdlAudio> SdlAudio::open(const engine::ResourceIndex& resources,
     // No changes allowed: SDL converts to whatever the device really takes.
     audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (audio->device_ == 0) {
+        // The subsystem stays up until SDL_Quit at exit: quitting it here
+        // joins ALSA's device-watching thread, which wakes only every 100 ms,
+        // and would hold the first picture back by up to that long.
         error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     SDL_PauseAudioDevice(audio->device_, 0);
