@@ -11,6 +11,7 @@
 #include "frontends/common/GameSession.h"
 #include "frontends/common/Reachability.h"
 #include "frontends/desktop/Renderer.h"
+#include "game/state/Global.h"
 
 namespace desktop {
 
@@ -41,15 +42,22 @@ void ArtPrefetch::update(frontend::GameSession& session, Renderer& renderer, int
     if (scene.empty()) return;
     auto present = session.templates().get("gameScenes/" + scene);
     if (!present) return;
-    prefetchTemplate(session, renderer, scene);
-    for (const std::string& next : frontend::sceneExits(*present, session.navigation())) prefetchTemplate(session, renderer, next);
+    prefetchTemplate(session, renderer, "gameScenes/" + scene, "stage");
+    for (const std::string& next : frontend::sceneExits(*present, session.navigation()))
+        prefetchTemplate(session, renderer, "gameScenes/" + next, "stage");
+    // The close-ups of the items carried, which the examine button opens over the stage.
+    if (Global::instance)
+        for (size_t item = 0; item < Global::instance->status.size(); ++item)
+            if (Global::instance->status[item] == "got")
+                prefetchTemplate(session, renderer, "about/Item" + std::to_string(item), "About");
 }
 
-void ArtPrefetch::prefetchTemplate(frontend::GameSession& session, Renderer& renderer, const std::string& scene) {
-    auto parsed = session.templates().get("gameScenes/" + scene);
-    engine::Ref<engine::SceneObject> stage = session.world().findAny("stage");
+void ArtPrefetch::prefetchTemplate(frontend::GameSession& session, Renderer& renderer, const std::string& resource,
+                                   const std::string& parentName) {
+    auto parsed = session.templates().get(resource);
+    engine::Ref<engine::SceneObject> stage = session.world().findAny(parentName);
     if (!parsed || !stage) return;
-    // A game scene is placed under the stage at position 0 and scale 1, as the instantiation does.
+    // A template is placed under its parent at position 0 and scale 1, as the instantiation does.
     std::function<void(const engine::TemplateNode&, const engine::CanvasTransform&, engine::Vec2, bool)> walk =
         [&](const engine::TemplateNode& node, const engine::CanvasTransform& parent, engine::Vec2 parentSize, bool root) {
             engine::Vec2 size = node.hasRect ? engine::Vec2{node.rect.w, node.rect.h} : parentSize;

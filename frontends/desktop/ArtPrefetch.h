@@ -1,8 +1,8 @@
 // Getting the art of the next scenes ready before the player moves: when
 // the game scene changes (or the window's size), every image of the scenes
-// one move away, and the images of the scene itself that are not shown yet
-// (objects in other states), is rasterised on the worker at the size it
-// will be drawn at. So the first frame of a scene only copies textures, and
+// one move away, of the scene itself (objects in other states, not shown
+// yet) and of the close-ups of the items carried is rasterised on the
+// worker at the size it will be drawn at. So the first frame of a scene only copies textures, and
 // its fade-in never shows it half drawn.
 #pragma once
 #include <string>
@@ -27,7 +27,9 @@ public:
     void update(frontend::GameSession& session, Renderer& renderer, int windowWidth, int windowHeight);
 
 private:
-    void prefetchTemplate(frontend::GameSession& session, Renderer& renderer, const std::string& scene);
+    // Every image of the template `resource` as it would be placed under the object `parentName`.
+    void prefetchTemplate(frontend::GameSession& session, Renderer& renderer, const std::string& resource,
+                          const std::string& parentName);
 
     std::string scene_;
     int width_ = 0, height_ = 0;
