@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "authoring/ExploreCommand.h"
+#include "frontends/common/CommandLine.h"
 #include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/Session.h"
 #include "frontends/cli/SnapshotCommand.h"
@@ -44,45 +45,27 @@ const char* const kUsage =
     "  --log          echo the engine log to standard error\n";
 
 struct Options {
+    frontend::SharedOptions shared;
     SessionOptions session;
-    bool saveGiven = false, noSave = false, echoLog = false;
     std::vector<std::string> words;  // the command and its arguments
 };
 
 bool parse(const std::vector<std::string>& args, Options& o, std::string& error) {
+    frontend::OptionTable table;
+    frontend::addSharedOptions(table, o.shared);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool snapshot = !o.words.empty() && o.words[0] == "snapshot";
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
         if (snapshot && a == "--scene") {
             o.words.push_back(a);  // the game scene to draw
-        } else if (a == "--content") {
-            if (!value(o.session.contentDir)) return false;
-        } else if (a == "--save") {
-            if (!value(o.session.savePath)) return false;
-            o.saveGiven = true;
-        } else if (a == "--no-save") {
-            o.noSave = true;
-        } else if (a == "--lang") {
-            if (!value(o.session.language)) return false;
-            if (o.session.language != "ja" && o.session.language != "en") {
-                error = "--lang takes ja or en";
-                return false;
-            }
-        } else if (a == "--scene") {
-            if (!value(o.session.firstScene)) return false;
-        } else if (a == "--log") {
-            o.echoLog = true;
-        } else if (!o.words.empty() &&
-                   (o.words[0] == "explore" || o.words[0] == "map" || o.words[0] == "sound" || o.words[0] == "run" ||
-                    snapshot)) {
+            continue;
+        }
+        frontend::OptionTable::Took took = table.take(args, i, error);
+        if (took == frontend::OptionTable::Took::Failed) return false;
+        if (took == frontend::OptionTable::Took::Yes) continue;
+        if (!o.words.empty() &&
+            (o.words[0] == "explore" || o.words[0] == "map" || o.words[0] == "sound" || o.words[0] == "run" ||
+             snapshot)) {
             o.words.push_back(a);  // their own options
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             error = "unknown option " + a;
@@ -92,6 +75,10 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
         }
     }
     if (o.words.empty()) error = "no command given";
+    o.session.contentDir = o.shared.contentDir;
+    o.session.savePath = o.shared.savePath;
+    o.session.language = o.shared.language;
+    o.session.firstScene = o.shared.firstScene;
     return error.empty();
 }
 
@@ -109,7 +96,7 @@ int openAndBoot(Session& session, const Options& o, std::ostream& err) {
 }
 
 int play(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (!o.saveGiven && !o.noSave) o.session.savePath = defaultSavePath();
+    if (!o.shared.saveGiven && !o.shared.noSave) o.session.savePath = defaultSavePath();
     Session session;
     if (int status = openAndBoot(session, o, err)) return status;
     return playText(session, in, out);
@@ -176,8 +163,8 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
         err << "escape: " << error << "\n" << kUsage;
         return 2;
     }
-    if (o.noSave) o.session.savePath.clear();
-    if (o.echoLog) o.session.logEcho = &err;
+    if (o.shared.noSave) o.session.savePath.clear();
+    if (o.shared.echoLog) o.session.logEcho = &err;
     o.session.out = &out;
     const std::string& command = o.words[0];
     if (command == "play") return play(o, in, out, err);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frontends/common/CommandLine.h"
 #include "frontends/common/SaveFile.h"
 
 namespace desktop {
@@ -17,53 +18,35 @@ const char* const kUsage =
     "  --log           echo the engine log to standard error\n";
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
-    o.savePath = frontend::defaultSavePath();
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
-        std::string seconds;
-        if (a == "--content") {
-            if (!value(o.contentDir)) return false;
-        } else if (a == "--save") {
-            if (!value(o.savePath)) return false;
-        } else if (a == "--no-save") {
-            o.savePath.clear();
-        } else if (a == "--lang") {
-            if (!value(o.language)) return false;
-            if (o.language != "ja" && o.language != "en") {
-                error = "--lang takes ja or en";
-                return false;
-            }
-        } else if (a == "--scene") {
-            if (!value(o.firstScene)) return false;
-        } else if (a == "--font") {
-            if (!value(o.font)) return false;
-        } else if (a == "--log") {
-            o.echoLog = true;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return false;
-        } else if (a == "--after") {
-            if (!value(seconds)) return false;
+    frontend::SharedOptions shared;
+    frontend::OptionTable table;
+    frontend::addSharedOptions(table, shared);
+    table.text("--font", o.font)
+        .flag("--help", [&o] { o.help = true; })
+        .flag("-h", [&o] { o.help = true; })
+        .text("--screenshot", o.screenshot)
+        .value("--after", [&o](const std::string& seconds, std::string& failure) {
             char* end = nullptr;
             o.screenshotAfter = std::strtod(seconds.c_str(), &end);
             if (end == seconds.c_str() || *end || o.screenshotAfter < 0) {
-                error = "--after takes a number of seconds";
+                failure = "--after takes a number of seconds";
                 return false;
             }
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else {
-            error = "unknown argument " + a;
+            return true;
+        });
+    for (size_t i = 0; i < args.size(); ++i) {
+        frontend::OptionTable::Took took = table.take(args, i, error);
+        if (took == frontend::OptionTable::Took::Failed) return false;
+        if (took == frontend::OptionTable::Took::No) {
+            error = "unknown argument " + args[i];
             return false;
         }
     }
+    o.contentDir = shared.contentDir;
+    o.savePath = shared.noSave ? "" : shared.saveGiven ? shared.savePath : frontend::defaultSavePath();
+    o.language = shared.language;
+    o.firstScene = shared.firstScene;
+    o.echoLog = shared.echoLog;
     return true;
 }
 
