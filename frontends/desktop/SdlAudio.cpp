@@ -50,6 +50,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(const engine::ResourceIndex& resources,
 }
 
 SdlAudio::~SdlAudio() {
+    // Without a device the subsystem is left to SDL_Quit, as open() explains.
+    if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -1,14 +1,15 @@
 // What a still page costs in Debian's Chromium: for the settled title and
 // the main game scene, the game's frames and the page's main-thread time
-// (Chromium's own TaskDuration metric) over a few seconds, as a share of one
-// core next to its limit of 2%. A measurement, not a test: run it by hand
-// on a quiet machine after scripts/build-web.sh.
-//
-//     cd tests/web && npm ci && node idle-cpu.mjs
-import { openPhone } from "./support.js";
+// (Chromium's own TaskDuration metric) over five seconds, as a share of one
+// core next to its limit of 2%.
+//   node bench/web-idle.mjs      (after scripts/build-web.sh and npm ci in tests/web)
+import { openPhone } from "../tests/web/support.js";
 
 const LIMIT = 0.02;
 const SECONDS = 5;
+// The page fetches and decodes the rest of the art in the background after
+// the title appears; the still page is measured once that is done.
+const SETTLE_MS = Number(process.env.ESCAPE_SETTLE_MS || 15000);
 
 const phone = await openPhone([]);
 try {
@@ -25,7 +26,7 @@ try {
   });
 
   async function measure(label) {
-    await page.waitForTimeout(2500);  // fades and art decoding are over
+    await page.waitForTimeout(SETTLE_MS);
     await countFrames();
     const before = await taskSeconds();
     await page.waitForTimeout(SECONDS * 1000);
