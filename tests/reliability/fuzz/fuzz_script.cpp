@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!s->open(options, error) || !s->boot("splash")) std::abort();
         return s;
     }();
+    // The log keeps every line; a long run would only measure its growth.
+    session->log().clear();
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out, err;
     cli::runScript(*session, script, "fuzzed", out, err);
