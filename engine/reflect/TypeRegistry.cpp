@@ -1,10 +1,6 @@
 #include "engine/reflect/TypeRegistry.h"
 
-#include "engine/ui/RegisterUi.h"
-
 namespace engine {
-
-TypeRegistry::TypeRegistry() { registerUiTypes(*this); }
 
 void TypeRegistry::insert(std::unique_ptr<TypeInfo> info) {
     byCppType_[info->cppType] = info.get();

@@ -1,6 +1,7 @@
-// The set of component types content may use. Each test builds its own
-// registry with only the types it needs; the game fills one with all of its
-// types through its registration function.
+// The set of component types content may use. A new registry is empty: each
+// layer registers its own types (the engine's UI and audio components with
+// engine::registerUiTypes, the game's with registerGameTypes), and each test
+// only those it needs.
 #pragma once
 #include <map>
 #include <memory>
@@ -15,8 +16,6 @@ namespace engine {
 
 class TypeRegistry {
 public:
-    TypeRegistry();  // registers the engine's own UI and audio components
-
     // Registers C under `name`; C provides static void describe(TypeBuilder<C>&).
     template <class C>
     TypeRegistry& add(const std::string& name) {

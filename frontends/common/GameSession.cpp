@@ -8,6 +8,7 @@
 #include "engine/services/audio/Audio.h"
 #include "engine/services/prefs/MemoryPreferences.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/ui/ShowLabels.h"
 #include "game/GameConfig.h"
 #include "game/GameTypes.h"
@@ -49,6 +50,7 @@ bool GameSession::open(const SessionOptions& options, std::string& error) {
         return false;
     }
     if (!NavigationTable::read(resources_, navigation_, error)) return false;
+    engine::registerUiTypes(types_);
     registerGameTypes(types_, navigation_);
     log_.echoTo(options.logEcho);
 

@@ -7,6 +7,7 @@
 #include "engine/content/ResourceIndex.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/services/Log.h"
 #include "engine/services/audio/RecordingAudio.h"
 #include "engine/services/platform/Platform.h"
@@ -15,6 +16,8 @@
 namespace testing_support {
 
 struct TestWorld {
+    TestWorld() { engine::registerUiTypes(types); }
+
     engine::TypeRegistry types;
     engine::ResourceIndex resources;
     engine::Log log;

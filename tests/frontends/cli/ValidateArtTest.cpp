@@ -7,6 +7,7 @@
 
 #include "engine/content/ResourceIndex.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/RegisterUi.h"
 #include "frontends/cli/Validate.h"
 #include "game/GameTypes.h"
 #include "tests/support/GameWorld.h"
@@ -29,6 +30,7 @@ class ValidateArt : public ::testing::TestWithParam<Case> {};
 TEST_P(ValidateArt, NamesFileAndElement) {
     const Case& c = GetParam();
     engine::TypeRegistry types;
+    engine::registerUiTypes(types);
     registerGameTypes(types, testing_support::contentNavigation());
     engine::ResourceIndex resources;
     resources.add("navigation.json", testing_support::contentNavigationJson());
@@ -101,6 +103,7 @@ namespace {
 
 TEST(ValidateGreybox, WarnsOfGameScenesWithPicturesStillWithoutImages) {
     engine::TypeRegistry types;
+    engine::registerUiTypes(types);
     registerGameTypes(types, testing_support::contentNavigation());
     engine::ResourceIndex resources;
     resources.add("navigation.json", testing_support::contentNavigationJson());

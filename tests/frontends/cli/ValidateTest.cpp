@@ -9,6 +9,7 @@
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/TemplateCache.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/RegisterUi.h"
 #include "frontends/common/Reachability.h"
 #include "frontends/cli/Validate.h"
 #include "game/GameTypes.h"
@@ -19,6 +20,7 @@ namespace {
 class Validation : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::registerUiTypes(types);
         registerGameTypes(types, testing_support::contentNavigation());
         resources.add("navigation.json", testing_support::contentNavigationJson());
     }

@@ -8,6 +8,7 @@
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/TemplateParser.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/RegisterUi.h"
 #include "game/GameTypes.h"
 #include "game/navigation/NavigationTable.h"
 #include "tools/embed/EmbeddedContent.h"
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NavigationTable navigation;
         std::string error;
         NavigationTable::read(resources, navigation, error);
+        engine::registerUiTypes(t);
         registerGameTypes(t, navigation);
         return t;
     }();
