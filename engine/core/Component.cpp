@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/services/Log.h"
-#include "engine/ui/Label.h"
 
 namespace engine {
 
@@ -61,14 +60,6 @@ void Component::setActive(const Ref<SceneObject>& target, bool active) {
 
 void Component::destroy(const Ref<SceneObject>& target) {
     if (target) world().destroy(target);
-}
-
-void Component::setText(const Ref<Label>& label, const std::string& text) {
-    if (!label) {
-        contentError(&label, "is empty and cannot show a text");
-        return;
-    }
-    label->setText(text);
 }
 
 }  // namespace engine

@@ -18,7 +18,6 @@ namespace engine {
 
 class World;
 struct TypeInfo;
-class Label;
 
 // A routine step returns the seconds to wait before it runs again, or
 // nothing when the routine has finished.
@@ -67,7 +66,16 @@ public:
     void setActive(const Ref<SceneObject>& target, bool active);
     // Destroying an empty or already destroyed reference does nothing.
     void destroy(const Ref<SceneObject>& target);
-    void setText(const Ref<Label>& label, const std::string& text);
+    // Any label type with setText(text) (engine/ui's Label): the core only
+    // guards the reference, it knows nothing of labels.
+    template <class L>
+    void setText(const Ref<L>& label, const std::string& text) {
+        if (!label) {
+            contentError(&label, "is empty and cannot show a text");
+            return;
+        }
+        label->setText(text);
+    }
     // Logs "content error: <Type>.<field> ...", naming the field that the
     // reference at `fieldAddress` belongs to.
     void contentError(const void* fieldAddress, const std::string& problem) const;
