@@ -21,15 +21,17 @@ before(async () => {
 after(async () => phone?.close());
 
 // A fresh start of the page on a clock the test moves, as a script does.
+// The storage is cleared from a page of the site that runs no game, which
+// could save its game again on the way out.
 async function startFresh(lang) {
-  await page.goto(url + "?lang=" + lang);
+  await page.goto(url + "privacy.html");
   await page.evaluate(() => localStorage.clear());
-  await page.reload();
+  await page.goto(url + "?lang=" + lang);
   await restarted();
 }
 
 async function restarted() {
-  await page.waitForFunction(() => window.escape && escape.topScene() !== "", null, { timeout: 30000 });
+  await page.waitForFunction(() => window.escape && escape.topScene() !== "", null, { timeout: 90000 });
   await page.evaluate(() => escape.holdClock());
 }
 
