@@ -150,12 +150,7 @@ int exploreCommand(const SessionOptions& options, const std::vector<std::string>
         return 2;
     }
     Session probe;
-    SessionOptions o = options;
-    o.savePath.clear();
-    if (!probe.open(o, error)) {
-        err << "escape: " << error << "\n";
-        return 1;
-    }
+    if (!probe.openContent(options, err)) return 1;
     std::vector<std::string> fileProblems;
     Solutions solutions = readSolutions(probe.resources(), fileProblems);
     // A terminal always sees how a search is getting on; a log only when asked.
@@ -164,13 +159,13 @@ int exploreCommand(const SessionOptions& options, const std::vector<std::string>
     args.limits.progressInPlace = terminal;
 
     auto started = std::chrono::steady_clock::now();
-    Exploration e = Explorer(o, solutions, args.limits).run();
+    Exploration e = Explorer(options, solutions, args.limits).run();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     ExploreReport report = analyse(e, probe.resources());
     report.problems.insert(report.problems.begin(), fileProblems.begin(), fileProblems.end());
     std::string script;
-    if (report.ending >= 0) script = walkthrough(o, solutions, e, report.ending, report.problems);
+    if (report.ending >= 0) script = walkthrough(options, solutions, e, report.ending, report.problems);
 
     printReport(report, out);
     out << "explore: searched in " << seconds << " s, " << e.restores << " rebuilds (" << e.fastRestores

@@ -75,13 +75,7 @@ int mapCommand(const SessionOptions& options, const std::vector<std::string>& wo
         return 2;
     }
     Session session;
-    SessionOptions o = options;
-    o.savePath.clear();
-    std::string error;
-    if (!session.open(o, error)) {
-        err << "escape: " << error << "\n";
-        return 1;
-    }
+    if (!session.openContent(options, err)) return 1;
     std::string dot = worldMap(session.resources(), session.types(), session.navigation());
     if (file.empty()) {
         out << dot;

@@ -138,13 +138,8 @@ int run(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
 }
 
 int validate(Options& o, std::ostream& out, std::ostream& err) {
-    o.session.savePath.clear();
     Session session;
-    std::string error;
-    if (!session.open(o.session, error)) {
-        err << "escape: " << error << "\n";
-        return 1;
-    }
+    if (!session.openContent(o.session, err)) return 1;
     std::vector<std::string> warnings;
     auto problems = validateContent(session.resources(), session.types(), &warnings);
     for (auto& p : problems) out << p << "\n";

@@ -20,4 +20,12 @@ bool Session::open(const SessionOptions& options, std::string& error) {
     return GameSession::open(shared, error);
 }
 
+bool Session::openContent(SessionOptions options, std::ostream& err) {
+    options.savePath.clear();
+    std::string error;
+    if (open(options, error)) return true;
+    err << "escape: " << error << "\n";
+    return false;
+}
+
 }  // namespace cli

@@ -43,6 +43,10 @@ public:
     // Reads the content and sets up the services; false with `error` when the
     // content or the save file cannot be used.
     bool open(const SessionOptions& options, std::string& error);
+    // The same with the saved game in memory, for the commands that only read
+    // the pack (validate, map, sound, explore); the reason for a failure goes
+    // to `err` as "escape: ...".
+    bool openContent(SessionOptions options, std::ostream& err);
 };
 
 }  // namespace cli

@@ -41,13 +41,8 @@ int soundCommand(const SessionOptions& options, const std::vector<std::string>& 
         return 2;
     }
     Session session;
-    SessionOptions quiet = options;
-    quiet.savePath.clear();
+    if (!session.openContent(options, err)) return 1;
     std::string error;
-    if (!session.open(quiet, error)) {
-        err << "escape: " << error << "\n";
-        return 1;
-    }
     engine::SoundBank bank(session.resources(), rate);
     const engine::Clip* clip = bank.clip(name, &error);
     if (!clip) {
