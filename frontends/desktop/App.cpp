@@ -1,5 +1,6 @@
 // The frame loop of the window: events become taps, the clock follows real
-// time, and the display list is drawn when it changes. Between changes the
+// time, and the display list is drawn when it changes; a change of game
+// scene cross-fades, and taps on the picture wait until it has. Between changes the
 // loop sleeps in SDL_WaitEvent(Timeout) for as long as the frame pacer allows:
 // a still game with nothing due does not wake until an event comes.
 #include "frontends/desktop/App.h"
@@ -16,7 +17,9 @@
 #include "frontends/common/GlyphWidths.h"
 #include "frontends/common/SaveFile.h"
 #include "frontends/common/SaveNotice.h"
+#include "frontends/common/SceneCrossFade.h"
 #include "frontends/desktop/ArtPrefetch.h"
+#include "frontends/desktop/CrossFadeFrames.h"
 #include "frontends/desktop/Process.h"
 #include "frontends/desktop/Renderer.h"
 #include "frontends/desktop/SdlAudio.h"
@@ -72,13 +75,15 @@ public:
         : session_(session), renderer_(renderer), window_(window),
           widths_([&renderer](const std::string& c) {
               return renderer.characterWidth(c, int(frontend::GlyphWidths::kReferenceSize));
-          }) {}
+          }),
+          frames_(SDL_GetRenderer(window), renderer) {}
 
     int run(const Options& o, std::ostream& err) {
         double last = secondsNow(), started = last;
         bool redraw = true;
         while (running_) {
             double wait = pacer_.waitSeconds(session_.world()) - (secondsNow() - last);
+            if (crossFade_.running(secondsNow())) wait = std::min(wait, frontend::FramePacer::kFrameSeconds);
             if (!o.screenshot.empty()) wait = std::min(wait, started + o.screenshotAfter - secondsNow());
             SDL_Event e;
             for (bool got = waitForEvent(e, wait); got; got = SDL_PollEvent(&e)) redraw = handle(e) || redraw;
@@ -89,8 +94,10 @@ public:
             frontend::addSaveNotice(list, session_.world());
             bool changed = pacer_.frameDrawn(list);
             bool shoot = !o.screenshot.empty() && now - started >= o.screenshotAfter;
-            if (!changed && !redraw && !shoot) continue;
-            renderer_.draw(list);
+            bool fading = crossFade_.running(now);
+            if (!changed && !redraw && !shoot && !fading) continue;
+            if (crossFade_.frameShows(session_.gameScene(), now)) frames_.keepLastForFade();
+            frames_.draw(list, crossFade_.progress(now));
             if (shoot) {
                 std::string error;
                 if (!renderer_.saveScreenshot(o.screenshot, error)) {
@@ -137,8 +144,10 @@ private:
                 return e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
             case SDL_RENDER_DEVICE_RESET:
                 renderer_.forgetTextures();
+                frames_.drop();
                 return true;
             case SDL_RENDER_TARGETS_RESET:
+                frames_.drop();
                 return true;
             default:
                 return false;
@@ -146,6 +155,7 @@ private:
     }
 
     void tap(float x, float y) {
+        if (crossFade_.running(secondsNow())) return;
         if (auto p = renderer_.canvasPoint(x, y)) session_.world().queueTap(p->x, p->y);
     }
 
@@ -154,6 +164,8 @@ private:
     SDL_Window* window_;
     frontend::GlyphWidths widths_;
     frontend::FramePacer pacer_;
+    frontend::SceneCrossFade crossFade_;
+    CrossFadeFrames frames_;
     ArtPrefetch prefetch_;
     bool running_ = true;
 };

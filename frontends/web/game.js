@@ -23,6 +23,15 @@
   let running = false;
   let drawnImages = 0;    // images in the picture on the screen
   let firstArtAt = null;  // ms after navigation when drawn art first showed
+  // A change of game scene cross-fades: the last picture of the old scene
+  // fades out over the new one. Presentation only (the game has moved on);
+  // taps on the picture wait it out. The first scene after the title comes
+  // in under the main scene's own fade-in.
+  const CROSS_FADE_MS = 150;
+  let listScene = "";     // the game scene of the last display list
+  let shownScene = "";    // the game scene of the picture on the screen
+  let fadeFrom = null;    // the old scene's last picture
+  let fadeStart = -1;
   // The loading screen's art (the splash's) counts once it can be painted.
   const loadingArt = new Image();
   loadingArt.src = "art/loading.svg";
@@ -156,7 +165,16 @@
     const names = list.filter((d) => d.k === "image").map((d) => d.i);
     if (!window.escapeArt.ready(names, draw)) return;
     drawnImages = names.length;
-    if (drawnImages && firstArtAt === null) firstArtAt = performance.now();
+    const now = performance.now();
+    if (drawnImages && firstArtAt === null) firstArtAt = now;
+    if (shownScene && listScene && listScene !== shownScene) {
+      fadeFrom = fadeFrom || document.createElement("canvas");
+      fadeFrom.width = canvas.width;
+      fadeFrom.height = canvas.height;
+      fadeFrom.getContext("2d").drawImage(canvas, 0, 0);
+      fadeStart = now;
+    }
+    shownScene = listScene;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = "#000";
     ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -168,6 +186,18 @@
     ctx.textBaseline = "middle";
     for (const d of list) drawCommand(d);
     ctx.restore();
+    const p = fadeProgress(now);
+    if (p < 1) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1 - p;
+      ctx.drawImage(fadeFrom, 0, 0);
+      ctx.globalAlpha = 1;
+      requestAnimationFrame(draw);
+    }
+  }
+
+  function fadeProgress(now) {
+    return fadeStart < 0 ? 1 : Math.min(1, (now - fadeStart) / CROSS_FADE_MS);
   }
 
   // --- frames -----------------------------------------------------------------
@@ -192,7 +222,8 @@
     const json = Module._escape_frame(seconds);
     if (!json) return;
     list = JSON.parse(readString(json));
-    window.escapeArt.near(readString(Module._escape_game_scene()));
+    listScene = readString(Module._escape_game_scene());
+    window.escapeArt.near(listScene);
     draw();
     window.escapeMirror.show(readString(Module._escape_screen()), tapAt);
   }
@@ -278,7 +309,7 @@
   canvas.addEventListener("pointerdown", (event) => {
     event.preventDefault();
     const p = canvasPoint(event.clientX, event.clientY);
-    if (p) tapAt(p.x, p.y);
+    if (p && fadeProgress(performance.now()) >= 1) tapAt(p.x, p.y);
   });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   window.addEventListener("resize", () => {
@@ -348,6 +379,8 @@
     paused() { return paused.size > 0; },
     // How many images the picture on the screen holds, all of them decoded.
     imagesDrawn() { return drawnImages; },
+    // True while a change of game scene cross-fades.
+    fading() { return fadeProgress(performance.now()) < 1; },
     // When drawn art first showed, in ms after navigation (null: not yet).
     firstArtAt() { return firstArtAt; },
     // The page point where a tap reaches the named control, or null.

@@ -40,6 +40,36 @@ test("a touch on New game starts the main game scene", async () => {
   await page.screenshot({ path: path.join(shotDir, "main.png") });
 });
 
+test("a change of game scene cross-fades, and the picture takes no tap until it has", async () => {
+  // In the page, so that the second press surely comes while the fade runs:
+  // room1's left arrow, then room2's right arrow the moment room2 fades in.
+  const after = await page.evaluate(() => new Promise((resolve, reject) => {
+    const canvas = document.getElementById("game");
+    const press = (name) => {
+      const p = escape.tapPoint(name);
+      canvas.dispatchEvent(new PointerEvent("pointerdown", { clientX: p.x, clientY: p.y, bubbles: true }));
+    };
+    const since = performance.now();
+    const look = () => {
+      if (escape.gameScene() === "room2" && escape.fading()) {
+        press("toRight");
+        setTimeout(() => resolve(escape.gameScene()), 400);
+      } else if (performance.now() - since > 10000) {
+        reject(new Error(`no cross-fade into room2 (scene ${escape.gameScene()})`));
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    press("toLeft");
+    look();
+  }));
+  assert.equal(after, "room2");
+  const right = await page.evaluate(() => escape.tapPoint("toRight"));
+  await page.touchscreen.tap(right.x, right.y);
+  await page.waitForFunction(() => escape.gameScene() === "room1", null, { timeout: 10000 });
+  await page.waitForTimeout(500);
+});
+
 test("the game is saved in browser storage", async () => {
   const saved = await page.evaluate(() => localStorage.getItem("escape-game/save"));
   assert.match(saved, /^escape-prefs 1 /);
