@@ -113,17 +113,25 @@ struct Validator {
         for (auto& scene : jsonResourcesUnder(resources, "scenes/"))
             if (auto t = templates.get(scene))
                 forEachNode(t->root, t->root.name, [&](const engine::TemplateNode& n, const std::string&) { names.insert(n.name); });
+        forEachField([&](const engine::Template& t, const std::string& path, const engine::ComponentSetting& c,
+                         const engine::FieldSetting& f) {
+            for (auto& target : sceneReferences(f))
+                if (!names.count(target))
+                    problems.push_back(t.file + ": " + path + ": " + c.type->name + "." + f.field->name +
+                                       ": no object named \"" + target + "\" in any top-level scene");
+        });
+    }
+
+    // Every field set in every template of the pack, with the path of its object.
+    template <class Visit>
+    void forEachField(Visit visit) {
         for (auto* folder : kTemplateFolders)
             for (auto& name : jsonResourcesUnder(resources, folder)) {
                 auto t = templates.get(name);
                 if (!t) continue;
                 forEachNode(t->root, t->root.name, [&](const engine::TemplateNode& n, const std::string& path) {
                     for (auto& c : n.components)
-                        for (auto& f : c.fields)
-                            for (auto& target : sceneReferences(f))
-                                if (!names.count(target))
-                                    problems.push_back(t->file + ": " + path + ": " + c.type->name + "." + f.field->name +
-                                                       ": no object named \"" + target + "\" in any top-level scene");
+                        for (auto& f : c.fields) visit(*t, path, c, f);
                 });
             }
     }
@@ -188,17 +196,11 @@ struct Validator {
         for (auto* folder : kPictureFolders)
             for (auto& name : jsonResourcesUnder(resources, folder))
                 if (const engine::PictureDef* def = pictures.find(name)) checkImage(resources.fileOf(name), def->image);
-        for (auto* folder : kTemplateFolders)
-            for (auto& name : jsonResourcesUnder(resources, folder)) {
-                auto t = templates.get(name);
-                if (!t) continue;
-                forEachNode(t->root, t->root.name, [&](const engine::TemplateNode& n, const std::string& path) {
-                    for (auto& c : n.components)
-                        for (auto& f : c.fields)
-                            if (c.type->name == "Picture" && f.field->name == "image" && f.value.is_string())
-                                checkImage(t->file + ": " + path + ": Picture.image", f.value.get<std::string>());
-                });
-            }
+        forEachField([&](const engine::Template& t, const std::string& path, const engine::ComponentSetting& c,
+                         const engine::FieldSetting& f) {
+            if (c.type->name == "Picture" && f.field->name == "image" && f.value.is_string())
+                checkImage(t.file + ": " + path + ": Picture.image", f.value.get<std::string>());
+        });
         // The simulated ad network's panels (config.json, ads.simulation).
         std::string configError;
         engine::AdSimulation ads =

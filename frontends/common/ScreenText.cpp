@@ -12,6 +12,7 @@
 #include "engine/ui/Picture.h"
 #include "frontends/common/ObjectLabels.h"
 #include "frontends/common/GameSession.h"
+#include "frontends/common/TapTargets.h"
 #include "game/inventory/Item.h"
 #include "game/shell/Message.h"
 #include "game/state/Global.h"
@@ -19,12 +20,6 @@
 namespace frontend {
 
 namespace {
-
-bool isControl(const engine::SceneObject& o) {
-    for (auto& c : o.components())
-        if (c->tappable()) return true;
-    return false;
-}
 
 bool inside(const engine::RectF& outer, const engine::RectF& r) {
     return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;

@@ -7,13 +7,13 @@
 
 namespace frontend {
 
-namespace {
-
-bool hasControl(const engine::SceneObject& o) {
-    for (auto& c : o.components())
+bool isControl(const engine::SceneObject& object) {
+    for (auto& c : object.components())
         if (c->tappable()) return true;
     return false;
 }
+
+namespace {
 
 bool named(const engine::SceneObject& o, const std::string& name) {
     if (o.name() == name) return true;
@@ -27,7 +27,7 @@ bool named(const engine::SceneObject& o, const std::string& name) {
 std::vector<TapTarget> tapTargets(const engine::World& world) {
     std::vector<TapTarget> out;
     world.forEachActive([&](engine::SceneObject& o) {
-        if (!hasControl(o)) return;
+        if (!isControl(o)) return;
         if (auto point = engine::tapPointFor(world, o)) out.push_back({&o, *point});
     });
     return out;
@@ -38,7 +38,7 @@ TapTarget findTapTarget(const engine::World& world, const std::string& name, std
     // controls of that name go through the hit test.
     TapTarget found;
     world.forEachActive([&](engine::SceneObject& o) {
-        if (found.object || !hasControl(o) || !named(o, name)) return;
+        if (found.object || !isControl(o) || !named(o, name)) return;
         if (auto point = engine::tapPointFor(world, o)) found = {&o, *point};
     });
     if (found.object) return found;
@@ -47,7 +47,7 @@ TapTarget findTapTarget(const engine::World& world, const std::string& name, std
     world.forEachActive([&](engine::SceneObject& o) {
         if (!named(o, name)) return;
         shown = true;
-        control = control || hasControl(o);
+        control = control || isControl(o);
     });
     any = shown || world.findAny(name);
     if (!any) problem = "no object named " + name;

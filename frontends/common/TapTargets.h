@@ -19,6 +19,9 @@ struct TapTarget {
     engine::Vec2 point;  // a canvas point at which a tap reaches the object
 };
 
+// True when the object carries a component a tap can reach (a control).
+bool isControl(const engine::SceneObject& object);
+
 // Every reachable control, in drawing order.
 std::vector<TapTarget> tapTargets(const engine::World& world);
 
