@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "frontends/cli/Commands.h"
 #include "authoring/CliSession.h"

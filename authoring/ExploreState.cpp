@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"

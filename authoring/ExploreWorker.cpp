@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "game/inventory/Item.h"
 #include "game/navigation/Move.h"
 #include "game/state/Global.h"

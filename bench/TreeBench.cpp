@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/content/ResourceIndex.h"
-#include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/audio/RecordingAudio.h"
 #include "engine/services/platform/Platform.h"

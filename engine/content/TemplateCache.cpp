@@ -3,10 +3,10 @@
 #include "engine/content/FieldValues.h"
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/TemplateParser.h"
-#include "engine/core/World.h"
 #include "engine/reflect/Binding.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 
 namespace engine {

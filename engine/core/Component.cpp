@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 
 namespace engine {

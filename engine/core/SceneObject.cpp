@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 
 namespace engine {
 

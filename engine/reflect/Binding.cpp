@@ -1,8 +1,8 @@
 #include "engine/reflect/Binding.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/AudioSource.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/audio/Audio.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/CanvasTransform.h"
 
 namespace engine {

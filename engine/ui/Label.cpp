@@ -1,6 +1,6 @@
 #include "engine/ui/Label.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 
 namespace engine {
 

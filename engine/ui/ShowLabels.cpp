@@ -1,7 +1,7 @@
 #include "engine/ui/ShowLabels.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/prefs/Preferences.h"
 #include "engine/ui/Picture.h"
 

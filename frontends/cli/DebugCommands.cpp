@@ -8,8 +8,8 @@
 #include <ostream>
 #include <variant>
 
-#include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 #include "frontends/cli/Commands.h"

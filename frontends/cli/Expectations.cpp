@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 #include "frontends/cli/Commands.h"

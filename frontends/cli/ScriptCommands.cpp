@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/Expectations.h"
 #include "frontends/cli/Session.h"

@@ -6,7 +6,7 @@
 
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/Session.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 
 namespace cli {
 

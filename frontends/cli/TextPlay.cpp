@@ -5,7 +5,7 @@
 #include <istream>
 #include <ostream>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/common/ScreenText.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/content/ResourceIndex.h"
-#include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/Preferences.h"

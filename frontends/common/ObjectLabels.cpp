@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"

@@ -1,6 +1,6 @@
 #include "frontends/common/SaveNotice.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/prefs/Preferences.h"
 
 namespace frontend {

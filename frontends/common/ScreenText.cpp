@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"

@@ -2,7 +2,7 @@
 #include "frontends/common/TapTargets.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/HitTest.h"
 
 namespace frontend {

@@ -4,8 +4,8 @@
 
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
-#include "engine/core/World.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/PictureLibrary.h"
 #include "frontends/common/GameSession.h"

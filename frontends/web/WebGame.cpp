@@ -9,7 +9,7 @@
 #include <streambuf>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/HitTest.h"
 #include "frontends/common/DisplayListJson.h"
 #include "frontends/common/FramePacer.h"

@@ -1,7 +1,7 @@
 // Item status tests, the inventory bar, selection and pickup of the area scripts.
 #include "game/areas/SetupRules.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/content/Config.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/platform/Platform.h"
 #include "game/shell/AudioManager.h"

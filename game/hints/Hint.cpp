@@ -1,6 +1,6 @@
 #include "game/hints/Hint.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "game/hints/HintLadder.h"
 #include "game/shell/AudioManager.h"

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "engine/content/TemplateCache.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Message.h"

@@ -1,7 +1,7 @@
 // Jump: which game scene schedules which event, and what each event does.
 #include "game/navigation/Jump.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "game/navigation/MoveMethod.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/FadeOutScreen.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/TemplateCache.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "game/state/Global.h"
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "game/inventory/Item.h"
 #include "game/navigation/Move.h"

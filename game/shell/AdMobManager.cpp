@@ -1,7 +1,7 @@
 #include "game/shell/AdMobManager.h"
 
 #include "engine/content/Config.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 
 thread_local engine::Ref<AdMobManager> AdMobManager::instance;
 

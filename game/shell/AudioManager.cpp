@@ -3,7 +3,7 @@
 // ever started when not already playing, so a track never restarts.
 #include "game/shell/AudioManager.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 

@@ -1,7 +1,7 @@
 // End: the ending screen's buttons.
 #include "game/shell/End.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "game/shell/AdMobManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/FadeOutScreen.h"

@@ -1,7 +1,7 @@
 // FadeInScreen: opaque at creation, fading, then gone.
 #include "game/shell/FadeInScreen.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "game/shell/OverlayPicture.h"
 
 void FadeInScreen::onCreate() {

@@ -3,7 +3,7 @@
 #include "game/shell/FadeOutScreen.h"
 
 #include "engine/content/ResourceIndex.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "game/shell/OverlayPicture.h"
 

@@ -1,7 +1,7 @@
 // Shared start of the fade overlays and the splash logo.
 #include "game/shell/OverlayPicture.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 
 engine::Ref<engine::Picture> takeOverlayPicture(engine::Component& owner, engine::Color& color, float alpha) {

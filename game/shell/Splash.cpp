@@ -1,7 +1,7 @@
 // Splash: fading in, holding, fading out, requesting the title.
 #include "game/shell/Splash.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "game/shell/AdMobManager.h"
 #include "game/shell/OverlayPicture.h"
 

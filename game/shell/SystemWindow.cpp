@@ -1,7 +1,7 @@
 // SystemWindow: the settings window's controls.
 #include "game/shell/SystemWindow.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/prefs/Preferences.h"
 #include "game/shell/AdMobManager.h"
 #include "game/shell/AudioManager.h"

@@ -1,7 +1,7 @@
 // Title: the ways into the main game scene.
 #include "game/shell/Title.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/prefs/Preferences.h"
 #include "game/shell/AdMobManager.h"
 #include "game/shell/AudioManager.h"

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 
 // The configuration keys of every page the game may open.
 inline constexpr const char* kReviewPage = "urls.review";

@@ -2,7 +2,7 @@
 // reset. The saved game (OnSave, OnLoad) is in SavedGame.cpp.
 #include "game/state/Global.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/Preferences.h"
 #include "game/state/ProgressFlags.h"

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 #include "game/shell/AudioManager.h"

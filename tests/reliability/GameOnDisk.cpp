@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/ui/HitTest.h"
 #include "game/inventory/Item.h"

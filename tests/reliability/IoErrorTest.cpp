@@ -5,7 +5,7 @@
 
 #include <iostream>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/ui/HitTest.h"
 #include "engine/services/prefs/FilePreferences.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/content/ResourceIndex.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RegisterUi.h"
 #include "engine/services/Log.h"

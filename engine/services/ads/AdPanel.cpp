@@ -1,6 +1,6 @@
 #include "engine/services/ads/AdPanel.h"
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/Blocker.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

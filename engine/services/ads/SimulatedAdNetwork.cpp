@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/ads/AdPanel.h"
 #include "engine/services/platform/Platform.h"
 

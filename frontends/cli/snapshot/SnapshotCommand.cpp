@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "engine/core/Geometry.h"
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/PictureLibrary.h"

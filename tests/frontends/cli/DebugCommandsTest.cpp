@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/Session.h"
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"
 #include "tests/support/GameWorld.h"

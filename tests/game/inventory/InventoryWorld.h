@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/Picture.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "game/navigation/Move.h"
 #include "game/navigation/MoveMethod.h"
 #include "game/state/Global.h"

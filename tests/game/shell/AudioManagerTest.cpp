@@ -2,7 +2,7 @@
 // never restarts, and the single live instance.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "game/shell/AudioManager.h"
 #include "tests/support/GameWorld.h"

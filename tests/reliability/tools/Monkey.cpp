@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/HitTest.h"

@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 
 #include <algorithm>
 
