@@ -10,6 +10,7 @@
 #include "authoring/ExploreCommand.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
+#include "frontends/common/CommandLine.h"
 #include "frontends/common/Reachability.h"
 #include "game/navigation/NavigationTable.h"
 
@@ -68,10 +69,14 @@ std::string worldMap(const engine::ResourceIndex& resources, const engine::TypeR
 
 int mapCommand(const SessionOptions& options, const std::vector<std::string>& words, std::ostream& out,
                std::ostream& err) {
-    std::string file;
-    if (words.size() == 3 && words[1] == "--out") file = words[2];
-    else if (words.size() != 1) {
-        err << "escape: usage: map [--out FILE.dot]\n";
+    std::string file, error;
+    frontend::OptionTable table;
+    table.text("--out", file);
+    if (!table.parse(words, 1, [](const std::string& word, std::string& failure) {
+            failure = "unexpected argument " + word;
+            return false;
+        }, error)) {
+        err << "escape: map: " << error << "\nusage: escape map [--out FILE.dot]\n";
         return 2;
     }
     Session session;

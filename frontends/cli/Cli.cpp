@@ -5,13 +5,13 @@
 #include <iostream>
 
 #include "authoring/ExploreCommand.h"
+#include "authoring/ValidateCommand.h"
 #include "frontends/common/CommandLine.h"
 #include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/Session.h"
 #include "frontends/cli/SnapshotCommand.h"
 #include "frontends/cli/SoundCommand.h"
 #include "frontends/cli/TextPlay.h"
-#include "frontends/cli/Validate.h"
 
 namespace cli {
 
@@ -67,7 +67,7 @@ bool parse(const std::vector<std::string>& args, Options& o, std::string& error)
             (o.words[0] == "explore" || o.words[0] == "map" || o.words[0] == "sound" || o.words[0] == "run" ||
              snapshot)) {
             o.words.push_back(a);  // their own options
-        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+        } else if (frontend::isOption(a)) {
             error = "unknown option " + a;
             return false;
         } else {
@@ -103,13 +103,19 @@ int play(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
 }
 
 int run(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    std::string snapshotDir;
-    if (o.words.size() == 4 && o.words[2] == "--snapshots") snapshotDir = o.words[3];
-    else if (o.words.size() != 2) {
-        err << "escape: run takes one SCRIPT and may take --snapshots DIR\n" << kUsage;
+    std::string snapshotDir, error;
+    std::vector<std::string> scripts;
+    frontend::OptionTable table;
+    table.text("--snapshots", snapshotDir);
+    bool parsed = table.parse(o.words, 1, [&scripts](const std::string& word, std::string&) {
+        scripts.push_back(word);
+        return true;
+    }, error);
+    if (!parsed || scripts.size() != 1) {
+        err << "escape: " << (parsed ? "run takes one SCRIPT and may take --snapshots DIR" : error) << "\n" << kUsage;
         return 2;
     }
-    const std::string& name = o.words[1];
+    const std::string& name = scripts[0];
     std::ifstream file;
     if (name != "-") {
         file.open(name);
@@ -121,7 +127,6 @@ int run(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     Session session;
     if (int status = openAndBoot(session, o, err)) return status;
     if (!snapshotDir.empty()) {
-        std::string error;
         session.snapshots = scriptSnapshots(snapshotDir, session, error);
         if (!session.snapshots) {
             err << "escape: " << error << "\n";
@@ -135,18 +140,6 @@ int run(Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
         status = 1;
     }
     return status;
-}
-
-int validate(Options& o, std::ostream& out, std::ostream& err) {
-    Session session;
-    if (!session.openContent(o.session, err)) return 1;
-    std::vector<std::string> warnings;
-    auto problems = validateContent(session.resources(), session.types(), &warnings);
-    for (auto& p : problems) out << p << "\n";
-    for (auto& w : warnings) out << "warning: " << w << "\n";
-    if (problems.empty()) out << "validate: ok" << (warnings.empty() ? "" : " (" + std::to_string(warnings.size()) + " warnings)") << "\n";
-    else out << "validate: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << "\n";
-    return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -164,7 +157,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     const std::string& command = o.words[0];
     if (command == "play") return play(o, in, out, err);
     if (command == "run") return run(o, in, out, err);
-    if (command == "validate") return validate(o, out, err);
+    if (command == "validate") return authoring::validateCommand(o.session, out, err);
     if (command == "explore") return authoring::exploreCommand(o.session, o.words, out, err);
     if (command == "map") return authoring::mapCommand(o.session, o.words, out, err);
     if (command == "snapshot") return snapshotCommand(o.session, o.words, out, err);

@@ -7,42 +7,34 @@
 #include <ostream>
 
 #include "engine/services/audio/SoundBank.h"
+#include "frontends/common/CommandLine.h"
 
 namespace cli {
+
+namespace {
+const char* const kUsage = "usage: escape sound NAME [--wav FILE] [--rate HZ]\n";
+}
 
 int soundCommand(const SessionOptions& options, const std::vector<std::string>& words, std::ostream& out,
                  std::ostream& err) {
     std::string name, wavPath;
     int rate = 44100;
-    for (size_t i = 1; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if ((w == "--wav" || w == "--rate") && i + 1 < words.size()) {
-            const std::string& value = words[++i];
-            if (w == "--wav") {
-                wavPath = value;
-            } else {
-                char* end = nullptr;
-                long r = std::strtol(value.c_str(), &end, 10);
-                if (*end != '\0' || r < 8000 || r > 192000) {
-                    err << "escape: --rate takes a sample rate from 8000 to 192000\n";
-                    return 2;
-                }
-                rate = int(r);
-            }
-        } else if (name.empty() && !w.empty() && w[0] != '-') {
-            name = w;
-        } else {
-            err << "escape: usage: sound NAME [--wav FILE] [--rate HZ]\n";
-            return 2;
-        }
-    }
-    if (name.empty()) {
-        err << "escape: usage: sound NAME [--wav FILE] [--rate HZ]\n";
+    frontend::OptionTable table;
+    table.text("--wav", wavPath).integer("--rate", 8000, 192000, "a sample rate from 8000 to 192000",
+                                         [&rate](long hz) { rate = int(hz); });
+    std::string error;
+    bool parsed = table.parse(words, 1, [&name](const std::string& word, std::string& failure) {
+        if (!name.empty()) failure = "one NAME only, got " + name + " and " + word;
+        else name = word;
+        return failure.empty();
+    }, error);
+    if (parsed && name.empty()) error = "needs the NAME of a sound";
+    if (!error.empty()) {
+        err << "escape: sound: " << error << "\n" << kUsage;
         return 2;
     }
     Session session;
     if (!session.openContent(options, err)) return 1;
-    std::string error;
     engine::SoundBank bank(session.resources(), rate);
     const engine::Clip* clip = bank.clip(name, &error);
     if (!clip) {

@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "engine/ui/PictureLibrary.h"
 #include "frontends/cli/snapshot/ContactSheet.h"
 #include "frontends/cli/snapshot/Shots.h"
+#include "frontends/common/CommandLine.h"
 #include "frontends/desktop/Offscreen.h"
 #include "frontends/desktop/SvgImages.h"
 #include "game/navigation/NavigationTable.h"
@@ -46,64 +46,41 @@ const char* const kFirstScene = "room1";
 
 struct Request {
     Shot shot;
-    bool shotGiven = false;
+    int shotsGiven = 0;
     std::string out = "snapshot.png", sheets, font;
     int width = kDefaultWidth;
 };
 
 bool parse(const std::vector<std::string>& words, Request& r, std::string& error) {
-    for (size_t i = 1; i < words.size(); ++i) {
-        const std::string& a = words[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= words.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            into = words[++i];
-            return true;
-        };
-        auto shot = [&](Shot::Kind kind) {
-            if (r.shotGiven) error = "one of --scene, --closeup, --title, --ending, --settings";
-            r.shot.kind = kind;
-            r.shotGiven = true;
-            return error.empty();
-        };
-        std::string number;
-        if (a == "--scene") {
-            if (!shot(Shot::Kind::Scene) || !value(r.shot.scene)) return false;
-        } else if (a == "--closeup") {
-            if (!shot(Shot::Kind::CloseUp) || !value(number)) return false;
-            char* end = nullptr;
-            long n = std::strtol(number.c_str(), &end, 10);
-            if (number.empty() || *end || n < 0 || n >= kItems) {
-                error = "--closeup takes an item number from 0 to 19";
-                return false;
-            }
-            r.shot.item = int(n);
-        } else if (a == "--title" || a == "--ending" || a == "--settings") {
-            if (!shot(a == "--title" ? Shot::Kind::Title : a == "--ending" ? Shot::Kind::Ending : Shot::Kind::Settings))
-                return false;
-        } else if (a == "--out") {
-            if (!value(r.out)) return false;
-        } else if (a == "--contact-sheet") {
-            if (!value(r.sheets)) return false;
-        } else if (a == "--font") {
-            if (!value(r.font)) return false;
-        } else if (a == "--width") {
-            if (!value(number)) return false;
-            char* end = nullptr;
-            long w = std::strtol(number.c_str(), &end, 10);
-            if (number.empty() || *end || w < 90 || w > 4320) {
-                error = "--width takes pixels from 90 to 4320";
-                return false;
-            }
-            r.width = int(w);
-        } else {
-            error = "snapshot: unknown option " + a;
-            return false;
-        }
-    }
-    return true;
+    auto shot = [&r](Shot::Kind kind) {
+        r.shot.kind = kind;
+        ++r.shotsGiven;
+    };
+    frontend::OptionTable table;
+    table.value("--scene",
+                [&](const std::string& scene, std::string&) {
+                    shot(Shot::Kind::Scene);
+                    r.shot.scene = scene;
+                    return true;
+                })
+        .integer("--closeup", 0, kItems - 1, "an item number from 0 to 19",
+                 [&](long item) {
+                     shot(Shot::Kind::CloseUp);
+                     r.shot.item = int(item);
+                 })
+        .flag("--title", [&] { shot(Shot::Kind::Title); })
+        .flag("--ending", [&] { shot(Shot::Kind::Ending); })
+        .flag("--settings", [&] { shot(Shot::Kind::Settings); })
+        .text("--out", r.out)
+        .text("--contact-sheet", r.sheets)
+        .text("--font", r.font)
+        .integer("--width", 90, 4320, "pixels from 90 to 4320", [&](long pixels) { r.width = int(pixels); });
+    bool parsed = table.parse(words, 1, [](const std::string& word, std::string& failure) {
+        failure = "unexpected argument " + word;
+        return false;
+    }, error);
+    if (parsed && r.shotsGiven > 1) error = "only one of --scene, --closeup, --title, --ending, --settings";
+    return error.empty();
 }
 
 // The pixels of the main screen's stage, where game scenes and close-ups sit.
@@ -295,11 +272,11 @@ int snapshotCommand(const SessionOptions& session, const std::vector<std::string
     Request r;
     std::string error;
     if (!parse(words, r, error)) {
-        err << "escape: " << error << "\n" << kUsage;
+        err << "escape: snapshot: " << error << "\n" << kUsage;
         return 2;
     }
     bool sheets = !r.sheets.empty();
-    if (!sheets && !r.shotGiven) {
+    if (!sheets && !r.shotsGiven) {
         if (session.savePath.empty()) {
             err << "escape: snapshot needs what to draw\n" << kUsage;
             return 2;

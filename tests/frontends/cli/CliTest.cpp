@@ -124,6 +124,12 @@ TEST(CliRun, UsageErrorsExitWithTwo) {
     EXPECT_EQ(escape({"run"}).status, 2);
     EXPECT_EQ(escape({"run", kPack + "/no-such.run"}).status, 2);
     EXPECT_EQ(escape({"--lang", "fr", "play"}).status, 2);
+    Outcome noDir = escape({"run", "-", "--snapshots"});
+    EXPECT_EQ(noDir.status, 2);
+    EXPECT_EQ(noDir.err.rfind("escape: --snapshots needs a value\n", 0), 0u) << noDir.err;
+    Outcome unknown = escape({"run", "-", "--slowly"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err.rfind("escape: unknown option --slowly\n", 0), 0u) << unknown.err;
 }
 
 TEST(CliPlay, ListsTheControlsAndTapsThemByNumber) {

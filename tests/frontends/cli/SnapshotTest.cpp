@@ -77,6 +77,32 @@ TEST_F(Snapshots, BadRequestsFailAndASavedGameIsReadNotWritten) {
     EXPECT_EQ(written(), (std::set<std::string>{"save"}));
 }
 
+TEST_F(Snapshots, AMalformedRequestIsAUsageErrorThatNamesTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"snapshot", "--closeup", "20"}, "escape: snapshot: --closeup takes an item number from 0 to 19"},
+        {{"snapshot", "--closeup", "-1"}, "escape: snapshot: --closeup takes an item number from 0 to 19"},
+        {{"snapshot", "--title", "--width", "89"}, "escape: snapshot: --width takes pixels from 90 to 4320"},
+        {{"snapshot", "--title", "--width", "4321"}, "escape: snapshot: --width takes pixels from 90 to 4320"},
+        {{"snapshot", "--title", "--ending"}, "escape: snapshot: only one of --scene, --closeup, --title, --ending, --settings"},
+        {{"snapshot", "--scene", "room1", "--closeup", "3"},
+         "escape: snapshot: only one of --scene, --closeup, --title, --ending, --settings"},
+        {{"snapshot", "--title", "--out"}, "escape: snapshot: --out needs a value"},
+        {{"snapshot", "--title", "--blur"}, "escape: snapshot: unknown option --blur"},
+        {{"snapshot", "--title", "title.png"}, "escape: snapshot: unexpected argument title.png"},
+        {{"snapshot"}, "escape: snapshot needs what to draw"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--no-save"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome o = escape(args);
+        EXPECT_EQ(o.status, 2) << c.error;
+        EXPECT_EQ(o.err.substr(0, o.err.find('\n')), c.error);
+    }
+}
+
 std::string fileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -10,7 +10,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/RegisterUi.h"
-#include "frontends/cli/LayoutLint.h"
+#include "authoring/LayoutLint.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::vector<std::string> lint(const std::string& json) {
     auto t = cache.get("gameScenes/s", &errors);
     EXPECT_TRUE(t) << (errors.empty() ? "" : errors[0]);
     engine::PictureLibrary pictures(resources);
-    return t ? cli::layoutProblems(*t, pictures) : std::vector<std::string>{};
+    return t ? authoring::layoutProblems(*t, pictures) : std::vector<std::string>{};
 }
 
 TEST(LayoutLint, ASoundLayoutPasses) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace authoring {
 
 // One line per problem, each naming `file`, the line and the element; empty
 // when the SVG keeps to the subset.
 std::vector<std::string> checkSvgSubset(const std::string& file, const std::string& svg);
 
-}  // namespace cli
+}  // namespace authoring

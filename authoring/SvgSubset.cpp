@@ -1,13 +1,13 @@
 // Reads the SVG with expat and checks every element and attribute against
 // the subset's tables.
-#include "frontends/cli/SvgSubset.h"
+#include "authoring/SvgSubset.h"
 
 #include <expat.h>
 
 #include <cstring>
 #include <set>
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -144,4 +144,4 @@ std::vector<std::string> checkSvgSubset(const std::string& file, const std::stri
     return r.problems;
 }
 
-}  // namespace cli
+}  // namespace authoring

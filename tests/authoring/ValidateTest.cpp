@@ -11,7 +11,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RegisterUi.h"
 #include "frontends/common/Reachability.h"
-#include "frontends/cli/Validate.h"
+#include "authoring/Validate.h"
 #include "game/GameTypes.h"
 #include "tests/support/GameWorld.h"
 
@@ -61,7 +61,7 @@ TEST_F(Validation, NamesBrokenMissingUnreachableAndDanglingContent) {
     resources.add("gameScenes/mon3.json", R"({"name": "mon3"})");
     resources.add("gameScenes/koya2.json", R"({"name": "koya2", "rect": [0, 0]})");
     resources.add("icons/icon0.json", R"({"colour": "#ffffff"})");
-    auto problems = cli::validateContent(resources, types);
+    auto problems = authoring::validateContent(resources, types);
     EXPECT_TRUE(hasProblem(problems, "gameScenes/koya2.json: koya2: rect: expected [x, y, width, height]"));
     EXPECT_TRUE(hasProblem(problems, "icons/icon0.json: colour: unknown key"));
     EXPECT_TRUE(hasProblem(problems, "scenes/title.json: missing (the game asks for scenes/title)"));

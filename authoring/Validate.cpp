@@ -1,24 +1,24 @@
 // The content pack's checks, one section per kind of problem.
-#include "frontends/cli/Validate.h"
+#include "authoring/Validate.h"
 
 #include <functional>
 #include <set>
 
+#include "authoring/LayoutLint.h"
+#include "authoring/SvgSubset.h"
 #include "engine/content/Config.h"
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
 #include "engine/content/TemplateParser.h"
-#include "engine/services/ads/AdSimulation.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/ui/PictureLibrary.h"
+#include "engine/services/ads/AdSimulation.h"
 #include "engine/ui/ImageName.h"
-#include "frontends/cli/LayoutLint.h"
+#include "engine/ui/PictureLibrary.h"
 #include "frontends/common/Reachability.h"
-#include "frontends/cli/SvgSubset.h"
 #include "game/navigation/NavigationTable.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -278,4 +278,4 @@ std::vector<std::string> validateContent(const engine::ResourceIndex& resources,
     return v.problems;
 }
 
-}  // namespace cli
+}  // namespace authoring

@@ -1,6 +1,6 @@
 // Walks a template with the size of each object's box and measures its
 // texts the way the display list draws them.
-#include "frontends/cli/LayoutLint.h"
+#include "authoring/LayoutLint.h"
 
 #include <cmath>
 #include <sstream>
@@ -10,7 +10,7 @@
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/TextWrap.h"
 
-namespace cli {
+namespace authoring {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::vector<std::string> layoutProblems(const engine::Template& t, engine::Pictu
     return lint.problems;
 }
 
-}  // namespace cli
+}  // namespace authoring

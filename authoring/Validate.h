@@ -12,7 +12,7 @@ class ResourceIndex;
 class TypeRegistry;
 }  // namespace engine
 
-namespace cli {
+namespace authoring {
 
 // One line per problem, naming the file (and object and field where there
 // is one); empty when the pack is sound. `warnings`, when given, gets what is
@@ -20,4 +20,4 @@ namespace cli {
 std::vector<std::string> validateContent(const engine::ResourceIndex& resources, const engine::TypeRegistry& types,
                                          std::vector<std::string>* warnings = nullptr);
 
-}  // namespace cli
+}  // namespace authoring

@@ -13,7 +13,7 @@ struct Template;
 class PictureLibrary;
 }  // namespace engine
 
-namespace cli {
+namespace authoring {
 
 // Smallest side of a control and smallest text size, in canvas units.
 constexpr float kMinControlSide = 88;
@@ -22,4 +22,4 @@ constexpr float kMinTextSize = 28;
 // One line per problem: file, object path, field and what does not fit.
 std::vector<std::string> layoutProblems(const engine::Template& t, engine::PictureLibrary& pictures);
 
-}  // namespace cli
+}  // namespace authoring

@@ -8,7 +8,7 @@
 #include "engine/content/ResourceIndex.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RegisterUi.h"
-#include "frontends/cli/Validate.h"
+#include "authoring/Validate.h"
 #include "game/GameTypes.h"
 #include "tests/support/GameWorld.h"
 
@@ -37,7 +37,7 @@ TEST_P(ValidateArt, NamesFileAndElement) {
     resources.add("art/kit/snow.svg", svg(R"(<rect width="10" height="10" fill="#fff"/>)"));
     resources.add(c.file, c.contents);
     std::vector<std::string> art;
-    for (auto& p : cli::validateContent(resources, types))
+    for (auto& p : authoring::validateContent(resources, types))
         if (p.find("art/") != std::string::npos || p.find("image") != std::string::npos) art.push_back(p);
     if (std::string(c.expected).empty()) {
         EXPECT_EQ(art, std::vector<std::string>{}) << c.what;
@@ -117,7 +117,7 @@ TEST(ValidateGreybox, WarnsOfGameScenesWithPicturesStillWithoutImages) {
     resources.add("gameScenes/room2.json", R"({"name": "room2", "children": [
         {"name": "ground", "components": [{"type": "Picture", "image": "art/kit/snow"}]}]})");
     std::vector<std::string> warnings;
-    cli::validateContent(resources, types, &warnings);
+    authoring::validateContent(resources, types, &warnings);
     EXPECT_EQ(warnings, std::vector<std::string>{"gameScenes/room1.json: greybox pictures (no image yet): hut"});
 }
 
