@@ -34,14 +34,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             }
             return true;
         });
-    for (size_t i = 0; i < args.size(); ++i) {
-        frontend::OptionTable::Took took = table.take(args, i, error);
-        if (took == frontend::OptionTable::Took::Failed) return false;
-        if (took == frontend::OptionTable::Took::No) {
-            error = "unknown argument " + args[i];
+    if (!table.parse(args, 0, [](const std::string& arg, std::string& failure) {
+            failure = "unknown argument " + arg;
             return false;
-        }
-    }
+        }, error))
+        return false;
     o.contentDir = shared.contentDir;
     o.savePath = shared.noSave ? "" : shared.saveGiven ? shared.savePath : frontend::defaultSavePath();
     o.language = shared.language;
