@@ -1,73 +1,25 @@
-// Splitting command lines and dispatching them to the command tables.
+// Dispatching command lines to the script commands and the shared debug commands.
 #include "frontends/cli/Commands.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <sstream>
+
+#include "frontends/cli/Session.h"
+#include "frontends/common/DebugCommands.h"
 
 namespace cli {
 
-std::string CommandLine::rest(size_t from) const { return from < starts.size() ? text.substr(starts[from]) : ""; }
-
-CommandLine splitCommand(const std::string& line) {
-    CommandLine out;
-    out.text = line;
-    while (!out.text.empty() && (out.text.back() == ' ' || out.text.back() == '\t' || out.text.back() == '\r'))
-        out.text.pop_back();
-    for (size_t i = 0; i < out.text.size();) {
-        if (out.text[i] == ' ' || out.text[i] == '\t') {
-            ++i;
-            continue;
-        }
-        size_t end = out.text.find_first_of(" \t", i);
-        if (end == std::string::npos) end = out.text.size();
-        out.starts.push_back(i);
-        out.words.push_back(out.text.substr(i, end - i));
-        i = end;
-    }
-    return out;
-}
-
-std::string unquote(const std::string& text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
-    return text;
-}
-
-bool parseNumber(const std::string& text, double& out) {
-    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return *end == '\0' && std::isfinite(out);
-}
-
-bool noArguments(const CommandLine& line, std::string& failure) {
-    if (line.words.size() == 1) return true;
-    failure = "expected nothing after " + line.words[0] + ", got \"" + line.rest(1) + "\"";
-    return false;
-}
-
 bool runCommand(Session& session, const CommandLine& line, std::ostream& out, std::string& failure) {
     if (line.words.empty()) return true;
-    for (const auto* table : {&scriptCommands(), &debugCommands()})
-        for (const Command& c : *table) {
-            if (line.words[0] != c.name) continue;
-            if (line.words.size() < c.minWords) {
-                failure = std::string("usage: ") + c.usage;
-                return false;
-            }
-            return c.run(session, line, out, failure);
-        }
-    failure = "unknown command \"" + line.words[0] + "\"";
-    return false;
+    if (const Command* row = frontend::findCommand(scriptCommands(), line))
+        return frontend::runRow(*row, session, line, out, failure);
+    return frontend::runDebugCommand(session, line, out, failure);
 }
 
 std::string commandUsage() {
     std::ostringstream out;
     out << "script commands:\n";
     for (const Command& c : scriptCommands()) out << "  " << c.usage << "\n";
-    out << "debug commands (they reach past what a player can do):\n";
-    for (const Command& c : debugCommands()) out << "  " << c.usage << "\n";
-    return out.str();
+    return out.str() + frontend::debugCommandUsage();
 }
 
 }  // namespace cli

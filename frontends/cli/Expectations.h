@@ -2,10 +2,12 @@
 #pragma once
 #include <string>
 
+#include "frontends/common/CommandLanguage.h"
+
 namespace cli {
 
 class Session;
-struct CommandLine;
+using frontend::CommandLine;
 
 // Checks "expect <subject> ..."; false with "expected ..., got ..." when the
 // expectation does not hold.

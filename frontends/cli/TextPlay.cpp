@@ -31,7 +31,7 @@ const char* const kHelp =
     "  q            quit (the game is saved)\n"
     "  help         this list\n"
     "  :COMMAND     a script command, such as :expect scene naka1, or a debug command,\n"
-    "               such as :goto naka1 or :give 3 (see below)\n";
+    "               such as :goto naka1, :give 3 or :reload (see below)\n";
 
 // Fades and the splash run to their end, so that every screen shown can be acted on.
 void settle(Session& s) {

@@ -2,6 +2,8 @@
 // the world of one session.
 #include "frontends/common/GameSession.h"
 
+#include <utility>
+
 #include "engine/content/Config.h"
 #include "engine/content/TemplateCache.h"
 #include "engine/services/ads/SimulatedAdNetwork.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RegisterUi.h"
 #include "engine/ui/ShowLabels.h"
+#include "frontends/common/PackParse.h"
 #include "game/GameConfig.h"
 #include "game/GameTypes.h"
 #include "game/state/Global.h"
@@ -27,6 +30,33 @@ public:
     void setVolume(int, float) override {}
 };
 
+std::string oneProblemPerLine(const std::vector<std::string>& problems) {
+    std::string out;
+    for (auto& p : problems) out += (out.empty() ? "" : "\n") + p;
+    return out;
+}
+
+// The pack in `dir` (empty: the one built in), its navigation table and the
+// component types it may use; false with `error` when the game cannot run on it.
+bool readPack(const std::string& dir, engine::ResourceIndex& resources, NavigationTable& navigation,
+              engine::TypeRegistry& types, std::string& error) {
+    if (dir.empty()) {
+        resources = embeddedContent();
+    } else {
+        resources = engine::ResourceIndex::fromDirectory(dir, error);
+        if (!error.empty()) return false;
+    }
+    std::vector<std::string> problems;
+    if (!checkGameConfig(resources, problems)) {
+        error = oneProblemPerLine(problems);
+        return false;
+    }
+    if (!NavigationTable::read(resources, navigation, error)) return false;
+    engine::registerUiTypes(types);
+    registerGameTypes(types, navigation);
+    return true;
+}
+
 }  // namespace
 
 GameSession::GameSession() = default;
@@ -37,21 +67,8 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::open(const SessionOptions& options, std::string& error) {
-    if (options.contentDir.empty()) {
-        resources_ = embeddedContent();
-    } else {
-        resources_ = engine::ResourceIndex::fromDirectory(options.contentDir, error);
-        if (!error.empty()) return false;
-    }
-    std::vector<std::string> problems;
-    if (!checkGameConfig(resources_, problems)) {
-        error = problems.front();
-        for (size_t i = 1; i < problems.size(); ++i) error += "\n" + problems[i];
-        return false;
-    }
-    if (!NavigationTable::read(resources_, navigation_, error)) return false;
-    engine::registerUiTypes(types_);
-    registerGameTypes(types_, navigation_);
+    contentDir_ = options.contentDir;
+    if (!readPack(contentDir_, resources_, navigation_, types_, error)) return false;
     log_.echoTo(options.logEcho);
 
     if (options.language.empty()) platform_.detectLanguageFromEnvironment();
@@ -70,7 +87,9 @@ bool GameSession::open(const SessionOptions& options, std::string& error) {
     return true;
 }
 
-bool GameSession::boot(const std::string& scene) {
+bool GameSession::boot(const std::string& scene) { return startWorld(scene, false); }
+
+bool GameSession::startWorld(const std::string& scene, bool continueGame) {
     world_.reset();
     // A fresh app gets a fresh ad network: nothing loaded, nothing on screen.
     std::string error;
@@ -87,8 +106,45 @@ bool GameSession::boot(const std::string& scene) {
     };
     world_->showCaptions = [this] { return engine::ShowLabels::enabled(*storage_.prefs); };
     if (!world_->loadScene(scene)) return false;
+    // The main game scene's first frame then loads the saved game.
+    if (continueGame && Global::instance) Global::instance->load = true;
     frame();
     return true;
+}
+
+bool GameSession::reload(std::string& error) {
+    if (contentDir_.empty()) {
+        error = "the content built into the program (start with --content DIR to reload a folder)";
+        return false;
+    }
+    engine::ResourceIndex resources;
+    NavigationTable navigation;
+    engine::TypeRegistry types;
+    if (!readPack(contentDir_, resources, navigation, types, error)) return false;
+    std::vector<std::string> problems = packParseProblems(resources, types);
+    const std::string scene = world_->sceneName();
+    if (!resources.has("scenes/" + scene))
+        problems.push_back(resources.fileOf("scenes/" + scene) + ".json: missing (the top-level scene on screen)");
+    if (!problems.empty()) {
+        error = oneProblemPerLine(problems);
+        return false;
+    }
+    // Progress is what the saved game holds; the game saves after every step,
+    // and once more here for what the last frame changed.
+    bool inGame = scene == "main" && Global::instance;
+    if (inGame) Global::instance->OnSave();
+    if (beforeReload) beforeReload();
+    // The old world's components still read the old pack while they go.
+    world_.reset();
+    resources_ = std::move(resources);
+    navigation_ = std::move(navigation);
+    types_ = std::move(types);
+    pictures_ = std::make_unique<engine::PictureLibrary>(resources_);
+    templates_ = std::make_shared<engine::TemplateCache>(types_, resources_);
+    bool started = startWorld(scene, inGame);
+    if (afterReload) afterReload();
+    if (!started) error = "cannot start the top-level scene \"" + scene + "\" of the new pack";
+    return started;
 }
 
 void GameSession::restart() {

@@ -57,6 +57,17 @@ public:
     bool open(const SessionOptions& options, std::string& error);
     // Builds a fresh world and shows the top-level scene `scene` for one frame.
     bool boot(const std::string& scene);
+    // Reads the content folder again (templates, texts, configuration, art)
+    // and shows the top-level scene on screen anew from it; in the main game
+    // scene the game goes on from the saved game, as Continue does, in the
+    // game scene it was in. A pack that would not load (each problem naming
+    // file, object and field in `error`), or the built-in content, changes
+    // nothing.
+    bool reload(std::string& error);
+    // Called around a reload by a front end that reads the pack on other
+    // threads (before: none may read it any more) or keeps what it made of
+    // it, such as pictures (after: the new pack is in place).
+    std::function<void()> beforeReload, afterReload;
     // Ends the world and boots a fresh one from "splash"; the saved game stays.
     void restart();
     // Asks the store to write the saved game to permanent storage and waits
@@ -74,7 +85,10 @@ public:
     engine::Preferences& prefs() { return *storage_.prefs; }
     engine::Platform& platform() { return platform_; }
     engine::PictureLibrary& pictures() { return *pictures_; }
+    // The same object for the whole session, also across reloads.
     const engine::ResourceIndex& resources() const { return resources_; }
+    // The folder the pack is read from; empty for the built-in content.
+    const std::string& contentDir() const { return contentDir_; }
     const engine::TypeRegistry& types() const { return types_; }
     // The parsed templates of the pack, shared by the worlds of the session.
     engine::TemplateCache& templates() { return *templates_; }
@@ -87,6 +101,10 @@ public:
     bool fading() const;
 
 private:
+    // boot(), and with `continueGame` the main game scene as Continue starts it.
+    bool startWorld(const std::string& scene, bool continueGame);
+
+    std::string contentDir_;
     engine::ResourceIndex resources_;
     engine::TypeRegistry types_;
     NavigationTable navigation_;

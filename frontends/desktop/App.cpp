@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <ostream>
 
+#include "frontends/common/DebugConsole.h"
 #include "frontends/common/FramePacer.h"
 #include "frontends/common/GameSession.h"
 #include "frontends/common/GlyphWidths.h"
@@ -19,6 +21,7 @@
 #include "frontends/common/SaveNotice.h"
 #include "frontends/common/SceneCrossFade.h"
 #include "frontends/desktop/ArtPrefetch.h"
+#include "frontends/desktop/ConsoleKeys.h"
 #include "frontends/desktop/CrossFadeFrames.h"
 #include "frontends/desktop/Process.h"
 #include "frontends/desktop/Renderer.h"
@@ -71,12 +74,17 @@ frontend::SessionOptions sessionOptions(const Options& o, frontend::GameSession&
 
 class Window {
 public:
-    Window(frontend::GameSession& session, Renderer& renderer, SDL_Window* window)
+    Window(frontend::GameSession& session, Renderer& renderer, SDL_Window* window, bool debugConsole)
         : session_(session), renderer_(renderer), window_(window),
           widths_([&renderer](const std::string& c) {
               return renderer.characterWidth(c, int(frontend::GlyphWidths::kReferenceSize));
           }),
-          frames_(SDL_GetRenderer(window), renderer) {}
+          frames_(SDL_GetRenderer(window), renderer), debugConsole_(debugConsole) {
+        // A reload replaces the pack that the art's worker reads and the textures were drawn from.
+        session_.beforeReload = [this] { renderer_.forgetTextures(); };
+        session_.afterReload = [this] { prefetch_ = ArtPrefetch(); };
+    }
+    ~Window() { session_.beforeReload = session_.afterReload = nullptr; }
 
     int run(const Options& o, std::ostream& err) {
         double last = secondsNow(), started = last;
@@ -84,6 +92,7 @@ public:
         while (running_) {
             double wait = pacer_.waitSeconds(session_.world()) - (secondsNow() - last);
             if (crossFade_.running(secondsNow())) wait = std::min(wait, frontend::FramePacer::kFrameSeconds);
+            wait = std::min(wait, console_.secondsUntilChange(secondsNow()));
             if (!o.screenshot.empty()) wait = std::min(wait, started + o.screenshotAfter - secondsNow());
             SDL_Event e;
             for (bool got = waitForEvent(e, wait); got; got = SDL_PollEvent(&e)) redraw = handle(e) || redraw;
@@ -92,6 +101,7 @@ public:
             last = now;
             engine::DisplayList list = engine::buildDisplayList(session_.world(), session_.pictures(), widths_.measure());
             frontend::addSaveNotice(list, session_.world());
+            console_.draw(list, widths_.measure(), now);
             bool changed = pacer_.frameDrawn(list);
             bool shoot = !o.screenshot.empty() && now - started >= o.screenshotAfter;
             bool fading = crossFade_.running(now);
@@ -125,6 +135,7 @@ private:
 
     // True when the window must be drawn again although nothing changed.
     bool handle(const SDL_Event& e) {
+        if (debugConsole_ && handleConsoleKeys(console_, session_, e, secondsNow())) return true;
         switch (e.type) {
             case SDL_QUIT:
                 running_ = false;
@@ -155,7 +166,7 @@ private:
     }
 
     void tap(float x, float y) {
-        if (crossFade_.running(secondsNow())) return;
+        if (console_.isOpen() || crossFade_.running(secondsNow())) return;
         if (auto p = renderer_.canvasPoint(x, y)) session_.world().queueTap(p->x, p->y);
     }
 
@@ -167,6 +178,9 @@ private:
     frontend::SceneCrossFade crossFade_;
     CrossFadeFrames frames_;
     ArtPrefetch prefetch_;
+    bool debugConsole_;
+    // Replies longer than the overlay shows go to the terminal whole.
+    frontend::DebugConsole console_{&std::cout};
     bool running_ = true;
 };
 
@@ -217,7 +231,7 @@ int runWindow(const Options& o, std::ostream& err) {
     int status = 0;
     {
         Renderer renderer(window, sdlRenderer, font, session.resources());
-        status = Window(session, renderer, window).run(o, err);
+        status = Window(session, renderer, window, o.debug).run(o, err);
     }
     if (!session.flush()) {
         const auto& lines = session.log().lines();

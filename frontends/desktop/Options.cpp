@@ -15,13 +15,16 @@ const char* const kUsage =
     "  --lang ja|en    the system language the game sees\n"
     "  --scene NAME    start in this top-level scene instead of splash\n"
     "  --font FILE     draw text with this font (it must have Japanese glyphs)\n"
-    "  --log           echo the engine log to standard error\n";
+    "  --log           echo the engine log to standard error\n"
+    "  --debug         F1 opens a debug console over the game: goto, give, call, dump,\n"
+    "                  reload (reads the --content folder again), help; Escape closes it\n";
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
     frontend::SharedOptions shared;
     frontend::OptionTable table;
     frontend::addSharedOptions(table, shared);
     table.text("--font", o.font)
+        .flag("--debug", [&o] { o.debug = true; })
         .flag("--help", [&o] { o.help = true; })
         .flag("-h", [&o] { o.help = true; })
         .text("--screenshot", o.screenshot)

@@ -15,6 +15,8 @@ struct Options {
     std::string font;                // empty: look for a Japanese system font
     bool echoLog = false;
     bool help = false;
+    // F1 opens the debug console; off for players, who should never land in it by chance.
+    bool debug = false;
     // Saves the window as a BMP file after this many seconds and quits
     // (checking the look of the game without a person at the screen).
     std::string screenshot;

@@ -39,7 +39,8 @@ public:
     SDL_Surface* capture();
     // The canvas point under a window point; empty on the bars.
     std::optional<engine::Vec2> canvasPoint(float windowX, float windowY) const;
-    // After the renderer lost its textures (a reset graphics device).
+    // After the renderer lost its textures (a reset graphics device), and
+    // before the pack changes (a reload): text and art are drawn anew.
     void forgetTextures() {
         dropTextImages();
         images_.clear();

@@ -81,6 +81,7 @@ void SvgImages::trim() {
 }
 
 void SvgImages::clear() {
+    rasteriser_.forget();
     for (auto& [key, entry] : entries_)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     entries_.clear();

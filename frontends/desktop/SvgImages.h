@@ -42,6 +42,7 @@ public:
     void prefetch(const std::string& image, int w, int h);
     // Forgets the prefetches not started yet.
     void dropPrefetches() { rasteriser_.dropWaiting(); }
+    // Drops every texture and everything the worker drew or is drawing.
     void clear();
 
 private:

@@ -34,6 +34,20 @@ void SvgRasteriser::dropWaiting() {
     waiting_.clear();
 }
 
+void SvgRasteriser::forget() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (auto& key : waiting_) pending_.erase(key);
+    waiting_.clear();
+    drawn_.wait(lock, [&] {
+        for (auto& [key, drawn] : pending_)
+            if (!drawn) return false;
+        return true;
+    });
+    for (auto& [key, surface] : done_) SDL_FreeSurface(surface);
+    done_.clear();
+    pending_.clear();
+}
+
 bool SvgRasteriser::take(const Key& key, SDL_Surface*& out) {
     std::unique_lock<std::mutex> lock(mutex_);
     auto it = pending_.find(key);

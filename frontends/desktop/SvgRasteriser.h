@@ -35,6 +35,10 @@ public:
     void request(const Key& key);
     // Forgets the requests not started yet (the player went elsewhere).
     void dropWaiting();
+    // Forgets everything: the requests not started yet, the picture being
+    // drawn (waited for) and those drawn and not taken. The worker then reads
+    // nothing from the pack until the next request, so the pack may change.
+    void forget();
     // The drawn surface of `key` (the caller frees it; null when it cannot be
     // drawn) when it was requested; waits while it is queued or being drawn.
     // False when it was never requested.

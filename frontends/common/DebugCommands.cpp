@@ -1,22 +1,22 @@
-// Commands for authors and testers that reach past the player's fingers:
-// jump to a game scene, hand over an item, call any operation, dump the
-// saved game.
+// The debug commands' table, and how each one checks that it was carried out.
+#include "frontends/common/DebugCommands.h"
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <variant>
 
 #include "engine/reflect/TypeInfo.h"
 #include "engine/runtime/World.h"
 #include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
-#include "frontends/cli/Commands.h"
-#include "frontends/cli/Session.h"
+#include "frontends/common/GameSession.h"
 #include "game/state/Global.h"
 
-namespace cli {
+namespace frontend {
 
 namespace {
 
@@ -28,7 +28,7 @@ engine::Component* componentOf(const engine::SceneObject& object, const std::str
 
 // Calls Type.Op on the object of that name and runs a frame, so that the
 // deferred destruction and the starts it caused take effect.
-bool callOn(Session& s, const std::string& objectName, const std::string& typeName, const std::string& op,
+bool callOn(GameSession& s, const std::string& objectName, const std::string& typeName, const std::string& op,
             const engine::Arg& arg, std::string& failure) {
     engine::Ref<engine::SceneObject> object = s.world().findAny(objectName);
     if (!object) {
@@ -50,14 +50,14 @@ bool callOn(Session& s, const std::string& objectName, const std::string& typeNa
 
 // An operation refuses what it cannot do with an error line and returns; for
 // a script that is a line that could not be carried out.
-std::string firstErrorSince(Session& s, size_t logged) {
+std::string firstErrorSince(GameSession& s, size_t logged) {
     const auto& lines = s.log().lines();
     for (size_t i = logged; i < lines.size(); ++i)
         if (lines[i].level == engine::LogLevel::Error) return lines[i].text;
     return "";
 }
 
-bool carriedOut(Session& s, bool done, const std::string& what, size_t logged, std::string& failure) {
+bool carriedOut(GameSession& s, bool done, const std::string& what, size_t logged, std::string& failure) {
     if (done) return true;
     std::string error = firstErrorSince(s, logged);
     failure = "expected " + what + ", got " + (error.empty() ? "nothing done" : "the error: " + error);
@@ -65,7 +65,8 @@ bool carriedOut(Session& s, bool done, const std::string& what, size_t logged, s
 }
 
 // The argument as the operation takes it.
-bool parseArg(Session& s, engine::ArgKind kind, const std::string& text, engine::Arg& out, std::string& failure) {
+bool parseArg(GameSession& s, engine::ArgKind kind, const std::string& text, engine::Arg& out,
+              std::string& failure) {
     char* end = nullptr;
     switch (kind) {
         case engine::ArgKind::None:
@@ -99,16 +100,16 @@ bool parseArg(Session& s, engine::ArgKind kind, const std::string& text, engine:
 
 }  // namespace
 
-const std::vector<Command>& debugCommands() {
-    static const std::vector<Command> table = {
+const std::vector<DebugCommand>& debugCommands() {
+    static const std::vector<DebugCommand> table = {
         {"goto", "goto SCENE          show a game scene (Move.OnMove)", 2,
-         [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
+         [](GameSession& s, const CommandLine& l, std::ostream&, std::string& failure) {
              size_t logged = s.log().lines().size();
              return callOn(s, "Move", "Move", "OnMove", l.words[1], failure) &&
                     carriedOut(s, s.gameScene() == l.words[1], "scene " + l.words[1], logged, failure);
          }},
         {"give", "give N              pick up item N (Item.OnGet)", 2,
-         [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
+         [](GameSession& s, const CommandLine& l, std::ostream&, std::string& failure) {
              engine::Arg n;
              size_t logged = s.log().lines().size();
              if (!parseArg(s, engine::ArgKind::Int, l.words[1], n, failure) ||
@@ -120,7 +121,7 @@ const std::vector<Command>& debugCommands() {
              return carriedOut(s, got, "item " + l.words[1] + " picked up", logged, failure);
          }},
         {"call", "call OBJECT TYPE.OP [ARG]  call an operation (int, number, text or object name)", 3,
-         [](Session& s, const CommandLine& l, std::ostream&, std::string& failure) {
+         [](GameSession& s, const CommandLine& l, std::ostream&, std::string& failure) {
              const std::string& call = l.words[2];
              size_t dot = call.find('.');
              const engine::TypeInfo* type = dot == std::string::npos ? nullptr : s.types().find(call.substr(0, dot));
@@ -138,7 +139,7 @@ const std::vector<Command>& debugCommands() {
              return carriedOut(s, error.empty(), call + " to be carried out", logged, failure);
          }},
         {"dump", "dump                the saved game, key=value in the store's order", 1,
-         [](Session& s, const CommandLine& l, std::ostream& out, std::string& failure) {
+         [](GameSession& s, const CommandLine& l, std::ostream& out, std::string& failure) {
              if (!noArguments(l, failure)) return false;
              for (auto& [key, value] : s.prefs().entries()) {
                  out << key << "=";
@@ -148,8 +149,33 @@ const std::vector<Command>& debugCommands() {
              }
              return true;
          }},
+        {"reload", "reload              read the --content folder again and show this screen anew", 1,
+         [](GameSession& s, const CommandLine& l, std::ostream& out, std::string& failure) {
+             if (!noArguments(l, failure)) return false;
+             std::string error;
+             if (!s.reload(error)) {
+                 failure = "expected a content folder that loads (the game goes on as it was), got: " + error;
+                 return false;
+             }
+             out << "reloaded " << s.contentDir() << "\n";
+             return true;
+         }},
     };
     return table;
 }
 
-}  // namespace cli
+bool runDebugCommand(GameSession& session, const CommandLine& line, std::ostream& out, std::string& failure) {
+    if (line.words.empty()) return true;
+    if (const DebugCommand* row = findCommand(debugCommands(), line)) return runRow(*row, session, line, out, failure);
+    failure = "unknown command \"" + line.words[0] + "\"";
+    return false;
+}
+
+std::string debugCommandUsage() {
+    std::ostringstream out;
+    out << "debug commands (they reach past what a player can do):\n";
+    for (const DebugCommand& c : debugCommands()) out << "  " << c.usage << "\n";
+    return out.str();
+}
+
+}  // namespace frontend
