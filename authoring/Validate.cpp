@@ -15,6 +15,7 @@
 #include "engine/services/ads/AdSimulation.h"
 #include "engine/ui/ImageName.h"
 #include "engine/ui/PictureLibrary.h"
+#include "frontends/common/PackParse.h"
 #include "frontends/common/Reachability.h"
 #include "game/navigation/NavigationTable.h"
 
@@ -88,18 +89,9 @@ struct Validator {
     std::vector<std::string> problems;
     std::vector<std::string> warnings;
 
+    // What a reload of the content folder refuses too.
     void parseAll() {
-        for (auto* folder : kTemplateFolders)
-            for (auto& name : jsonResourcesUnder(resources, folder)) templates.get(name, &problems);
-        engine::PictureLibrary pictures(resources);
-        for (auto* folder : kPictureFolders)
-            for (auto& name : jsonResourcesUnder(resources, folder)) {
-                std::string error;
-                if (!pictures.find(name, &error)) problems.push_back(error);
-            }
-        std::string error;
-        engine::Config::fromResources(resources, error);
-        if (!error.empty()) problems.push_back(error);
+        for (auto& p : frontend::packParseProblems(resources, templates)) problems.push_back(p);
     }
 
     void required() {

@@ -121,7 +121,8 @@ bool GameSession::reload(std::string& error) {
     NavigationTable navigation;
     engine::TypeRegistry types;
     if (!readPack(contentDir_, resources, navigation, types, error)) return false;
-    std::vector<std::string> problems = packParseProblems(resources, types);
+    engine::TemplateCache parsed(types, resources);
+    std::vector<std::string> problems = packParseProblems(resources, parsed);
     const std::string scene = world_->sceneName();
     if (!resources.has("scenes/" + scene))
         problems.push_back(resources.fileOf("scenes/" + scene) + ".json: missing (the top-level scene on screen)");

@@ -17,9 +17,8 @@ bool isJsonResource(const std::string& name) { return name.find('.', name.rfind(
 
 }  // namespace
 
-std::vector<std::string> packParseProblems(const engine::ResourceIndex& resources, const engine::TypeRegistry& types) {
+std::vector<std::string> packParseProblems(const engine::ResourceIndex& resources, engine::TemplateCache& templates) {
     std::vector<std::string> problems;
-    engine::TemplateCache templates(types, resources);
     for (auto* folder : kTemplateFolders)
         for (auto& name : resources.namesUnder(folder))
             if (isJsonResource(name)) templates.get(name, &problems);

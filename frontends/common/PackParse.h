@@ -1,18 +1,20 @@
 // What must parse before a session may play a pack: every template
 // (scenes/, gameScenes/, about/), every picture resource (icons/, pictures/)
 // and the configuration. A reload of the content folder refuses a pack with
-// any of these problems, each naming its file, object and field.
+// any of these problems, each naming its file, object and field; validate
+// reports them first.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace engine {
 class ResourceIndex;
-class TypeRegistry;
+class TemplateCache;
 }  // namespace engine
 
 namespace frontend {
 
-std::vector<std::string> packParseProblems(const engine::ResourceIndex& resources, const engine::TypeRegistry& types);
+// Parses into `templates`, a cache of the same pack.
+std::vector<std::string> packParseProblems(const engine::ResourceIndex& resources, engine::TemplateCache& templates);
 
 }  // namespace frontend

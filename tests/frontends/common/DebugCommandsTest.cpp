@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/runtime/World.h"
 #include "frontends/common/DebugCommands.h"
 #include "frontends/common/GameSession.h"
 #include "frontends/common/ScreenText.h"
