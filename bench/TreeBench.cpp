@@ -8,6 +8,7 @@
 #include "engine/content/ResourceIndex.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
+#include "engine/services/Locale.h"
 #include "engine/services/Log.h"
 #include "engine/services/audio/RecordingAudio.h"
 #include "engine/services/platform/Platform.h"
@@ -42,7 +43,8 @@ struct BenchWorld {
     engine::MemoryPreferences prefs;
     engine::RecordingAudio audio;
     engine::Platform platform;
-    engine::World world{types, resources, engine::Services{&log, &prefs, &audio, nullptr, &platform}};
+    engine::Locale locale;
+    engine::World world{types, resources, engine::Services{&log, &prefs, &audio, nullptr, &platform, &locale}};
 };
 
 // framesAlive 0: destroyed in the frame it was made; 1: started and drawn

@@ -25,6 +25,7 @@ class Preferences;
 class Audio;
 class AdNetwork;
 class Platform;
+class Locale;
 class TypeRegistry;
 class ResourceIndex;
 class TemplateCache;
@@ -37,6 +38,7 @@ struct Services {
     Audio* audio = nullptr;
     AdNetwork* ads = nullptr;  // optional
     Platform* platform = nullptr;
+    Locale* locale = nullptr;
 };
 
 class World {
@@ -54,6 +56,7 @@ public:
     Audio& audio() const { return *services_.audio; }
     AdNetwork* ads() const { return services_.ads; }
     Platform& platform() const { return *services_.platform; }
+    Locale& locale() const { return *services_.locale; }
     const TypeRegistry& types() const { return types_; }
     const ResourceIndex& resources() const { return resources_; }
     TemplateCache& templates() const { return *templates_; }
@@ -126,8 +129,6 @@ public:
     // operation is unknown or the argument is of the wrong kind.
     bool call(Component& component, const std::string& operation, const Arg& arg = {});
 
-    // Chooses the Japanese text of bilingual labels; the game sets it.
-    std::function<bool()> preferJapanese;
     // Draws pictures' captions over them (the "Show labels" assist); unset: not drawn.
     std::function<bool()> showCaptions;
 

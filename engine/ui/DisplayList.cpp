@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/World.h"
+#include "engine/services/Locale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/Label.h"
@@ -26,7 +27,6 @@ struct Emitter {
     const TextMeasure& measure;
     DisplayList& out;
 
-    bool japanese() const { return world.preferJapanese ? world.preferJapanese() : true; }
 
     void text(const SceneObject& o, RectF box, const std::string& s, float size, Color color, const std::string& align,
               const std::string& valign) {
@@ -67,14 +67,14 @@ struct Emitter {
         Color color = p.color_;
         std::string shapeName = p.shape_;
         std::string image = p.image_;
-        std::string caption = japanese() || p.captionEn_.empty() ? p.caption_ : p.captionEn_;
+        std::string caption = world.locale().pick(p.caption_, p.captionEn_);
         Color captionColor = p.captionColor_;
         if (!p.sprite_.empty()) {
             if (const PictureDef* def = pictures.find(p.sprite_.resource)) {
                 color = multiply(def->color, p.color_);
                 shapeName = def->shape;
                 if (!def->image.empty()) image = def->image;
-                if (caption.empty()) caption = japanese() || def->captionEn.empty() ? def->caption : def->captionEn;
+                if (caption.empty()) caption = world.locale().pick(def->caption, def->captionEn);
                 captionColor = def->captionColor;
             }
         }

@@ -1,5 +1,5 @@
 // A text label with size, colour and alignment. A label with both `text`
-// and `textEn` is bilingual and follows the world's language; game code
+// and `textEn` is bilingual and follows the Locale; game code
 // that sets a text chooses the language itself.
 #pragma once
 #include <string>

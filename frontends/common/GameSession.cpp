@@ -6,6 +6,7 @@
 
 #include "engine/content/Config.h"
 #include "engine/content/TemplateCache.h"
+#include "engine/services/Locale.h"
 #include "engine/services/ads/SimulatedAdNetwork.h"
 #include "engine/services/audio/Audio.h"
 #include "engine/services/prefs/MemoryPreferences.h"
@@ -97,13 +98,11 @@ bool GameSession::startWorld(const std::string& scene, bool continueGame) {
         engine::AdSimulation::fromConfig(engine::Config::fromResources(resources_, error), error);
     if (!error.empty()) log_.error(error);
     ads_ = std::make_unique<engine::SimulatedAdNetwork>(ads);
+    // The system's language until the game sets the player's.
+    locale_.setLanguage(engine::languageOfCode(platform_.systemLanguage()));
     world_ = std::make_unique<engine::World>(
-        types_, resources_, engine::Services{&log_, storage_.prefs.get(), audio_.get(), ads_.get(), &platform_},
+        types_, resources_, engine::Services{&log_, storage_.prefs.get(), audio_.get(), ads_.get(), &platform_, &locale_},
         templates_);
-    world_->preferJapanese = [this] {
-        if (Global::instance) return Global::instance->jpn;
-        return platform_.systemLanguage() == "ja";
-    };
     world_->showCaptions = [this] { return engine::ShowLabels::enabled(*storage_.prefs); };
     if (!world_->loadScene(scene)) return false;
     // The main game scene's first frame then loads the saved game.

@@ -12,6 +12,7 @@
 #include "engine/content/ResourceIndex.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
+#include "engine/services/Locale.h"
 #include "engine/services/Log.h"
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/Preferences.h"
@@ -110,6 +111,9 @@ private:
     NavigationTable navigation_;
     engine::Log log_;
     engine::Platform platform_;
+    // The system's at each boot; then the game's, as its record of the
+    // player is created, loaded or changed in the settings window.
+    engine::Locale locale_;
     Storage storage_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::AdNetwork> ads_;

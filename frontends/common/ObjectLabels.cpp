@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/runtime/World.h"
+#include "engine/services/Locale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -14,13 +15,11 @@
 
 namespace frontend {
 
-bool showsJapanese(const engine::World& world) { return world.preferJapanese ? world.preferJapanese() : true; }
-
 ObjectLabels::ObjectLabels(const engine::World& world, engine::PictureLibrary& pictures)
-    : pictures_(pictures), japanese_(showsJapanese(world)) {}
+    : pictures_(pictures), locale_(world.locale()) {}
 
 std::string ObjectLabels::pick(const std::string& japanese, const std::string& english) const {
-    return japanese_ || english.empty() ? japanese : english;
+    return locale_.pick(japanese, english);
 }
 
 std::string ObjectLabels::caption(const engine::Picture& picture) const {

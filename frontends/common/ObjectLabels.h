@@ -6,15 +6,13 @@
 
 namespace engine {
 class World;
+class Locale;
 class SceneObject;
 class Picture;
 class PictureLibrary;
 }  // namespace engine
 
 namespace frontend {
-
-// The language the world shows bilingual texts in.
-bool showsJapanese(const engine::World& world);
 
 class ObjectLabels {
 public:
@@ -32,7 +30,7 @@ private:
     std::string pick(const std::string& japanese, const std::string& english) const;
 
     engine::PictureLibrary& pictures_;
-    bool japanese_;
+    const engine::Locale& locale_;
 };
 
 }  // namespace frontend

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/runtime/World.h"
+#include "engine/services/Locale.h"
 #include "engine/ui/HitTest.h"
 #include "frontends/common/DisplayListJson.h"
 #include "frontends/common/FramePacer.h"
 #include "frontends/common/GameSession.h"
 #include "frontends/common/GlyphWidths.h"
-#include "frontends/common/ObjectLabels.h"
 #include "frontends/common/SaveNotice.h"
 #include "frontends/common/ScreenJson.h"
 #include "frontends/common/SlotPreferences.h"
@@ -127,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE const char* escape_game_scene() {
 // page mirrors it in the document for screen readers.
 EMSCRIPTEN_KEEPALIVE const char* escape_screen() {
     engine::World& world = game->session.world();
-    game->answer = frontend::screenJson(frontend::describeScreen(game->session), frontend::showsJapanese(world));
+    game->answer = frontend::screenJson(frontend::describeScreen(game->session), world.locale().japanese());
     return game->answer.c_str();
 }
 

@@ -71,13 +71,13 @@ void SystemWindow::CreditsOff() { showAndClick(credits, false); }
 void SystemWindow::OnJpn() {
     AudioManager::play(0);
     showPicture(language_bg, jpn_bg);
-    if (Global::instance) Global::instance->jpn = true;
+    if (Global::instance) Global::instance->setJapanese(true);
 }
 
 void SystemWindow::OnEng() {
     AudioManager::play(0);
     showPicture(language_bg, eng_bg);
-    if (Global::instance) Global::instance->jpn = false;
+    if (Global::instance) Global::instance->setJapanese(false);
 }
 
 // The click comes last, so it is heard only when effects were just switched on.

@@ -3,6 +3,7 @@
 #include "game/state/Global.h"
 
 #include "engine/runtime/World.h"
+#include "engine/services/Locale.h"
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/Preferences.h"
 #include "game/state/ProgressFlags.h"
@@ -19,7 +20,6 @@ void Global::onCreate() {
     if (!instance) {
         instance = self<Global>();
         world().keepAcrossLoads(object());
-        world().preferJapanese = [] { return instance && instance->jpn; };
     } else {
         world().destroy(object());
     }
@@ -28,7 +28,8 @@ void Global::onCreate() {
     // system's: so the splash and the title speak it before Continue loads
     // the rest.
     engine::Preferences& prefs = world().prefs();
-    jpn = prefs.hasKey("jpn") ? prefs.getInt("jpn") != 0 : world().platform().systemLanguage() == "ja";
+    bool systemJapanese = engine::languageOfCode(world().platform().systemLanguage()) == engine::Language::Japanese;
+    setJapanese(prefs.hasKey("jpn") ? prefs.getInt("jpn") != 0 : systemJapanese);
     status.assign(kItemCount, "");
     pass1.assign(kPass1Wheels, 0);
     pass2.assign(kPass2Wheels, 0);
@@ -45,6 +46,13 @@ void Global::FormatGlobal() {
     for (const ProgressFlag& flag : progressFlags()) this->*flag.member = false;
     pass1.assign(pass1.size(), 0);
     pass2.assign(pass2.size(), 0);
+}
+
+void Global::setJapanese(bool japanese) {
+    jpn = japanese;
+    // Only the live record speaks for the game: a copy on its way out does not.
+    if (instance.get() == this)
+        world().locale().setLanguage(japanese ? engine::Language::Japanese : engine::Language::English);
 }
 
 std::string Global::text(const std::string& japanese, const std::string& english) {

@@ -43,6 +43,8 @@ public:
     void OnSave();
     void OnLoad();
 
+    // Sets the player's language, which the engine's labels follow.
+    void setJapanese(bool japanese);
     // The Japanese or the English text, by the current language.
     static std::string text(const std::string& japanese, const std::string& english);
     // Status of an item number; "" for numbers outside the table.

@@ -82,7 +82,7 @@ void Global::OnLoad() {
         positions[i] = item;
     }
     presentScene = prefs.getString("presentScene");
-    jpn = prefs.getInt("jpn") != 0;
+    setJapanese(prefs.getInt("jpn") != 0);
     for (const ProgressFlag& flag : progressFlags())
         if (flag.saved) this->*flag.member = prefs.getInt(flag.key) != 0;
     loadWheels(prefs, log, "pass1", pass1);

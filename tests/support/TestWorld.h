@@ -8,6 +8,7 @@
 #include "engine/runtime/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RegisterUi.h"
+#include "engine/services/Locale.h"
 #include "engine/services/Log.h"
 #include "engine/services/audio/RecordingAudio.h"
 #include "engine/services/platform/Platform.h"
@@ -24,6 +25,7 @@ struct TestWorld {
     engine::MemoryPreferences prefs;
     engine::RecordingAudio audio;
     engine::Platform platform;
+    engine::Locale locale;
     std::unique_ptr<engine::World> world;
 
     // Adds a resource by file name ("gameScenes/room1.json").
@@ -35,7 +37,7 @@ struct TestWorld {
     TestWorld& addFixtures(const std::string& folder);
 
     engine::World& make(engine::AdNetwork* ads = nullptr) {
-        world = std::make_unique<engine::World>(types, resources, engine::Services{&log, &prefs, &audio, ads, &platform});
+        world = std::make_unique<engine::World>(types, resources, engine::Services{&log, &prefs, &audio, ads, &platform, &locale});
         return *world;
     }
     engine::World& operator*() { return *world; }

@@ -1,6 +1,7 @@
 // The notice drawn over the game while saving fails, in the game's language.
 #include <gtest/gtest.h>
 
+#include "engine/services/Locale.h"
 #include "frontends/common/SaveNotice.h"
 #include "tests/support/TestWorld.h"
 
@@ -9,8 +10,6 @@ namespace {
 TEST(SaveNotice, ShowsOnTopWhileSavingFailsAndGoesWithTheNextGoodSave) {
     testing_support::TestWorld t;
     engine::World& world = t.make();
-    bool japanese = true;
-    world.preferJapanese = [&] { return japanese; };
     engine::DisplayList list;
     frontend::addSaveNotice(list, world);
     EXPECT_TRUE(list.commands.empty());
@@ -19,7 +18,7 @@ TEST(SaveNotice, ShowsOnTopWhileSavingFailsAndGoesWithTheNextGoodSave) {
     frontend::addSaveNotice(list, world);
     ASSERT_EQ(list.commands.size(), 2u);
     EXPECT_EQ(list.commands.back().text, "進行状況を保存できませんでした");
-    japanese = false;
+    t.locale.setLanguage(engine::Language::English);
     list.commands.clear();
     frontend::addSaveNotice(list, world);
     EXPECT_EQ(list.commands.back().text, "Progress could not be saved");

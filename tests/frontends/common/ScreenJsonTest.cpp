@@ -5,8 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/World.h"
+#include "engine/services/Locale.h"
 #include "frontends/common/GameSession.h"
-#include "frontends/common/ObjectLabels.h"
 #include "frontends/common/ScreenJson.h"
 
 namespace {
@@ -20,7 +21,7 @@ nlohmann::json splashScreen(const std::string& language) {
     EXPECT_TRUE(session.open(options, error)) << error;
     EXPECT_TRUE(session.boot("splash"));
     return nlohmann::json::parse(
-        frontend::screenJson(frontend::describeScreen(session), frontend::showsJapanese(session.world())));
+        frontend::screenJson(frontend::describeScreen(session), session.world().locale().japanese()));
 }
 
 TEST(ScreenJson, TellsTheMirrorTheLanguageTextsAndControlsWithTheirTapPoints) {
