@@ -39,16 +39,29 @@ void BM_IdleStep(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleStep);
 
-// What a wake-up of the old idle loop spent after its step: the display list
-// of the still scene, its labels wrapped with the desktop's glyph widths.
+// What a frame of a front end spends after its step: the display list of the
+// still scene, its labels wrapped with the desktop's glyph widths by a layout
+// kept across frames, as the front ends keep theirs. `timesRelayout` is the
+// ratio, in the same run, to as many builds that lay every text out anew
+// (what each frame cost before labels kept their lines); `relayoutUs` is the
+// time of one such build.
 void BM_StillSceneDisplayList(benchmark::State& state) {
     frontend::GameSession session;
     if (!openStillGame(state, session)) return;
     frontend::GlyphWidths widths([](const std::string& c) { return c.size() > 1 ? 28.0f : 14.0f; });
-    for (auto _ : state) {
-        engine::DisplayList list = engine::buildDisplayList(session.world(), session.pictures(), widths.measure());
+    engine::TextLayout layout(widths.measure());
+    auto build = [&](const engine::TextLayout& with) {
+        engine::DisplayList list = engine::buildDisplayList(session.world(), session.pictures(), with);
         benchmark::DoNotOptimize(list.commands.data());
-    }
+    };
+    auto start = Clock::now();
+    for (auto _ : state) build(layout);
+    double kept = std::chrono::duration<double>(Clock::now() - start).count();
+    start = Clock::now();
+    for (int64_t i = 0; i < state.iterations(); ++i) build(engine::TextLayout(widths.measure()));
+    double anew = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["timesRelayout"] = anew > 0 ? kept / anew : 0;
+    state.counters["relayoutUs"] = anew / double(state.iterations()) * 1e6;
 }
 BENCHMARK(BM_StillSceneDisplayList)->Unit(benchmark::kMicrosecond);
 

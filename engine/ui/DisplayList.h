@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/ui/TextWrap.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -29,6 +29,10 @@ struct DisplayList {
     std::vector<DrawCommand> commands;
 };
 
+// Labels and captions keep the lines `layout` gave them: a front end that
+// builds every frame with the same layout wraps only texts that changed.
+DisplayList buildDisplayList(const World& world, PictureLibrary& pictures, const TextLayout& layout);
+// With a layout of its own: every text is wrapped anew (one-off pictures).
 DisplayList buildDisplayList(const World& world, PictureLibrary& pictures, const TextMeasure& measure);
 
 }  // namespace engine

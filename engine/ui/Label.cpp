@@ -5,6 +5,6 @@
 
 namespace engine {
 
-std::string Label::shownText() const { return world().locale().pick(text_, textEn_); }
+const std::string& Label::shownText() const { return world().locale().pick(text_, textEn_); }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -17,13 +18,15 @@ public:
         textEn_.clear();
     }
     // The text as shown with the current language.
-    std::string shownText() const;
+    const std::string& shownText() const;
 
     std::string text_, textEn_;
     float size_ = 32;
     Color color_{0.1f, 0.1f, 0.1f, 1};
     std::string align_ = "center";   // left, center, right
     std::string valign_ = "middle";  // top, middle, bottom
+    // The display list's lines of the shown text, until it or its box changes.
+    mutable LaidOutText laidOut_;
 
     template <class B>
     static void describe(B& t) {

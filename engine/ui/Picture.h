@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
 #include "engine/reflect/Values.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
     std::string caption_, captionEn_;
     float captionSize_ = 28;
     Color captionColor_{0.1f, 0.1f, 0.1f, 1};
+    // The display list's lines of the caption drawn with the assist.
+    mutable LaidOutText laidOutCaption_;
 
     template <class B>
     static void describe(B& t) {

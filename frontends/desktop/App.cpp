@@ -79,6 +79,7 @@ public:
           widths_([&renderer](const std::string& c) {
               return renderer.characterWidth(c, int(frontend::GlyphWidths::kReferenceSize));
           }),
+          text_(widths_.measure()),
           frames_(SDL_GetRenderer(window), renderer), debugConsole_(debugConsole) {
         // A reload replaces the pack that the art's worker reads and the textures were drawn from.
         session_.beforeReload = [this] { renderer_.forgetTextures(); };
@@ -99,7 +100,7 @@ public:
             double now = secondsNow();
             session_.world().step(pacer_.stepFor(now - last));
             last = now;
-            engine::DisplayList list = engine::buildDisplayList(session_.world(), session_.pictures(), widths_.measure());
+            engine::DisplayList list = engine::buildDisplayList(session_.world(), session_.pictures(), text_);
             frontend::addSaveNotice(list, session_.world());
             console_.draw(list, widths_.measure(), now);
             bool changed = pacer_.frameDrawn(list);
@@ -174,6 +175,8 @@ private:
     Renderer& renderer_;
     SDL_Window* window_;
     frontend::GlyphWidths widths_;
+    // Kept for the window's life, so that labels keep their lines between frames.
+    engine::TextLayout text_;
     frontend::FramePacer pacer_;
     frontend::SceneCrossFade crossFade_;
     CrossFadeFrames frames_;

@@ -58,6 +58,8 @@ struct WebGame {
     frontend::GlyphWidths widths{[](const std::string& c) {
         return jsMeasureCharacter(c.c_str(), frontend::GlyphWidths::kReferenceSize);
     }};
+    // Kept for the page's life, so that labels keep their lines between frames.
+    engine::TextLayout text{widths.measure()};
     frontend::FramePacer pacer;
     std::string json, answer;
 };
@@ -100,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE const char* escape_error() { return game ? game->answer.c_s
 EMSCRIPTEN_KEEPALIVE const char* escape_frame(double elapsedSeconds) {
     engine::World& world = game->session.world();
     world.step(game->pacer.stepFor(elapsedSeconds));
-    engine::DisplayList list = engine::buildDisplayList(world, game->session.pictures(), game->widths.measure());
+    engine::DisplayList list = engine::buildDisplayList(world, game->session.pictures(), game->text);
     frontend::addSaveNotice(list, world);
     if (!game->pacer.frameDrawn(list)) return nullptr;
     game->json = frontend::displayListJson(list);
