@@ -55,8 +55,12 @@ void DebugConsole::erase() {
 
 void DebugConsole::enter(GameSession& session, double now) {
     CommandLine line = splitCommand(entry_.rfind(':', 0) == 0 ? entry_.substr(1) : entry_);
+    if (line.words.empty()) {
+        entry_.clear();
+        return;
+    }
+    lastLine_ = entry_;
     entry_.clear();
-    if (line.words.empty()) return;
     std::ostringstream out;
     std::string failure;
     bool done = true;

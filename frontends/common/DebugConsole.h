@@ -34,6 +34,9 @@ public:
     void type(const std::string& text);
     // Removes the last character of the entry line.
     void erase();
+    // Puts the last line run back into the entry line (an author reloads
+    // after every edit).
+    void recallLast() { entry_ = lastLine_; }
     const std::string& entry() const { return entry_; }
 
     // Runs the entry line (a leading ":" as in the text game is allowed) and
@@ -53,7 +56,7 @@ private:
 
     std::ostream* echo_;
     bool open_ = false;
-    std::string entry_, reply_;
+    std::string entry_, reply_, lastLine_;
     bool failed_ = false;  // the reply is a failure
     double replyUntil_ = 0;
 };

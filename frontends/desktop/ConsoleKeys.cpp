@@ -33,6 +33,7 @@ bool handleConsoleKeys(frontend::DebugConsole& console, frontend::GameSession& s
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: console.enter(session, now); break;
                 case SDLK_BACKSPACE: console.erase(); break;
+                case SDLK_UP: console.recallLast(); break;
                 default: break;
             }
             return true;

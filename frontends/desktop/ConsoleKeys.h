@@ -1,6 +1,6 @@
 // The keys of the desktop's debug console (frontends/common's DebugConsole):
 // F1 opens and closes it, typed text goes into its line, Backspace erases,
-// Enter runs the line and Escape closes it. While it is open every key is
+// Up brings back the last line run, Enter runs the line and Escape closes it. While it is open every key is
 // the console's (text input is on only then).
 #pragma once
 #include <SDL.h>

@@ -83,6 +83,9 @@ TEST_F(Console, ALineRunsWithOrWithoutItsColonAndItsReplyStaysAWhile) {
     console.open();
     console.enter(session, 20);
     EXPECT_EQ(drawn(20), std::vector<std::string>{"> _"}) << "an empty line runs nothing";
+    console.type("goto");
+    console.recallLast();
+    EXPECT_EQ(console.entry(), "fly away") << "the last line run, the empty one aside";
     EXPECT_EQ(echo.str(), "> goto naka1\ndone: goto naka1\n> goto room1\ndone: goto room1\n"
                           "> fly away\nunknown command \"fly\"\n");
 }

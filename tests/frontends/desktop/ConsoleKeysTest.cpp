@@ -62,6 +62,8 @@ TEST_F(ConsoleKeys, F1OpensItATypedLineRunsAndEscapeClosesIt) {
     EXPECT_EQ(session.gameScene(), "naka1");
     EXPECT_EQ(console.reply(), "done: goto naka1");
 
+    EXPECT_TRUE(handle(keyDown(SDLK_UP)));
+    EXPECT_EQ(console.entry(), "goto naka1") << "Up brings the line back";
     EXPECT_TRUE(handle(keyDown(SDLK_a))) << "every key is the console's while it is open";
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
