@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/runtime/World.h"
 #include "frontends/common/DebugCommands.h"
 #include "frontends/common/GameSession.h"
@@ -24,8 +26,8 @@ class DebugConsoleCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        pack = fs::temp_directory_path() / (std::string("escape-debug-") + test->name() + "-" +
-                                            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // The process's own folder: other test runs may play the same test meanwhile.
+        pack = fs::temp_directory_path() / (std::string("escape-debug-") + test->name() + "-" + std::to_string(getpid()));
         fs::remove_all(pack);
         fs::copy(fs::path(ESCAPE_FIXTURES) / "cli" / "game", pack, fs::copy_options::recursive);
         frontend::SessionOptions options;

@@ -50,4 +50,23 @@ TEST(SvgRasteriser, TakesEverythingDrawnAndForgetsWhatWasNotStarted) {
     EXPECT_TRUE(worker.takeDrawn().empty());
 }
 
+// Before the pack changes (a reload): nothing queued, drawing or drawn is kept,
+// and the worker draws from the new pack afterwards.
+TEST(SvgRasteriser, ForgetsEverythingBeforeThePackChanges) {
+    engine::ResourceIndex resources;
+    resources.add("art/kit/square.svg", kSquare);
+    desktop::SvgRasteriser worker(resources);
+    for (int size = 10; size < 200; size += 10) worker.request({"art/kit/square", size, size});
+    worker.forget();
+    SDL_Surface* surface = nullptr;
+    for (int size = 10; size < 200; size += 10)
+        EXPECT_FALSE(worker.take({"art/kit/square", size, size}, surface)) << size;
+    EXPECT_TRUE(worker.takeDrawn().empty());
+
+    resources.add("art/kit/square.svg", "<svg");
+    worker.request({"art/kit/square", 10, 10});
+    ASSERT_TRUE(worker.take({"art/kit/square", 10, 10}, surface));
+    EXPECT_EQ(surface, nullptr) << "drawn from the pack as it is now";
+}
+
 }  // namespace
