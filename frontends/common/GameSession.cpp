@@ -84,6 +84,7 @@ bool GameSession::open(const SessionOptions& options, std::string& error) {
     if (options.audio) audio_ = options.audio(resources_, log_);
     if (!audio_) audio_ = std::make_unique<SilentAudio>();
     pictures_ = std::make_unique<engine::PictureLibrary>(resources_);
+    artCoverage_ = std::make_unique<ArtCoverage>(resources_);
     templates_ = std::make_shared<engine::TemplateCache>(types_, resources_);
     return true;
 }
@@ -140,6 +141,7 @@ bool GameSession::reload(std::string& error) {
     navigation_ = std::move(navigation);
     types_ = std::move(types);
     pictures_ = std::make_unique<engine::PictureLibrary>(resources_);
+    artCoverage_ = std::make_unique<ArtCoverage>(resources_);
     templates_ = std::make_shared<engine::TemplateCache>(types_, resources_);
     bool started = startWorld(scene, inGame);
     if (afterReload) afterReload();

@@ -17,6 +17,7 @@
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/Preferences.h"
 #include "engine/ui/PictureLibrary.h"
+#include "frontends/common/ArtCoverage.h"
 #include "game/navigation/NavigationTable.h"
 
 namespace frontend {
@@ -86,6 +87,9 @@ public:
     engine::Preferences& prefs() { return *storage_.prefs; }
     engine::Platform& platform() { return platform_; }
     engine::PictureLibrary& pictures() { return *pictures_; }
+    // Where the pack's images paint, for telling what a drawing hides; made
+    // anew by a reload.
+    ArtCoverage& artCoverage() { return *artCoverage_; }
     // The same object for the whole session, also across reloads.
     const engine::ResourceIndex& resources() const { return resources_; }
     // The folder the pack is read from; empty for the built-in content.
@@ -118,6 +122,7 @@ private:
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::AdNetwork> ads_;
     std::unique_ptr<engine::PictureLibrary> pictures_;
+    std::unique_ptr<ArtCoverage> artCoverage_;
     // Parsed once for all the worlds of the session: a restart is cheap.
     std::shared_ptr<engine::TemplateCache> templates_;
     std::unique_ptr<engine::World> world_;

@@ -8,10 +8,12 @@
 
 #include "engine/runtime/World.h"
 #include "engine/ui/CanvasTransform.h"
+#include "engine/ui/DisplayList.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "frontends/common/ObjectLabels.h"
 #include "frontends/common/GameSession.h"
+#include "frontends/common/ObjectLabels.h"
+#include "frontends/common/Occlusion.h"
 #include "frontends/common/TapTargets.h"
 #include "game/inventory/Item.h"
 #include "game/shell/Message.h"
@@ -40,7 +42,12 @@ std::string oneLine(std::string text) {
 // What the screen says, object by object, with the names of the controls.
 class ScreenReader {
 public:
-    explicit ScreenReader(GameSession& session) : world_(session.world()), labels_(world_, session.pictures()), item_(Item::find(world_)) {}
+    explicit ScreenReader(GameSession& session)
+        : world_(session.world()),
+          labels_(world_, session.pictures()),
+          item_(Item::find(world_)),
+          drawn_(engine::buildDisplayList(world_, session.pictures(), engine::approximateTextWidth)),
+          occlusion_(drawn_, session.artCoverage()) {}
 
     // The slot's number counts from 1, as a player counts; its name is the
     // item it holds.
@@ -138,8 +145,8 @@ public:
     // control's name: a control's own words name it, and the words of the
     // things drawn on it are told unless its name already says them (the
     // message under its Close, the fire in a lit stove). Nothing under a
-    // blocking panel drawn above it is told; the cells of a grid are told as
-    // the grid.
+    // blocking panel drawn above it is told, nor a drawing that what is drawn
+    // over it hides; the cells of a grid are told as the grid.
     void shownTexts(Screen& s) {
         struct Drawn {
             engine::SceneObject* object;
@@ -164,7 +171,7 @@ public:
             bool inGrid = false;
             for (auto* cell : gridded) inGrid = inGrid || within(o, *cell);
             if (inGrid || covered(i)) continue;
-            if (auto cells = gridCells(o); !cells.empty()) {
+            if (auto cells = gridCells(o); !cells.empty() && !occlusion_.hidden(o.path())) {
                 s.grids.push_back(readGrid(cells));
                 gridded.insert(gridded.end(), cells.begin(), cells.end());
             }
@@ -173,7 +180,8 @@ public:
                 if (isControl(*up)) control = up;
             if (control == &o) continue;
             auto told = [&](const std::string& text) {
-                return text.empty() || (control && nameOf(*control).find(text) != std::string::npos);
+                return text.empty() || (control && nameOf(*control).find(text) != std::string::npos) ||
+                       occlusion_.hidden(o.path());
             };
             if (auto label = o.getComponent<engine::Label>())
                 if (std::string text = oneLine(label->shownText()); !told(text)) s.texts.push_back(text);
@@ -215,6 +223,8 @@ private:
     engine::World& world_;
     ObjectLabels labels_;
     engine::Ref<Item> item_;
+    engine::DisplayList drawn_;
+    Occlusion occlusion_;
     std::map<const engine::SceneObject*, std::string> names_;
 };
 

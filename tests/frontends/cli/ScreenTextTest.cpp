@@ -66,4 +66,29 @@ TEST(ScreenText, ACluePatternIsReadAsAGridAndATimedSceneSaysSomethingIsHappening
     EXPECT_NE(turned.find("picture: Cuckoo! The cupboard clicks open\n"), std::string::npos) << turned;
 }
 
+TEST(ScreenText, APictureHiddenUnderTheStateDrawnOverItIsNotTold) {
+    struct Case {
+        const char* input;
+        std::vector<std::string> told, untold;
+    };
+    const Case cases[] = {
+        // The river flows over the riverbed until it is drained.
+        {":goto hasi4\n", {"picture: The deep river flows below\n"}, {"Riverbed"}},
+        // The shut gate stands in the opening; the way beyond shows once it is open.
+        {"", {"picture: Closed gate\n"}, {"Beyond the gate"}},
+        // The locked cupboard is drawn over the unlocked one, the dark corner
+        // over both states of its fireplace; the bed stands beside it.
+        {":goto naka1\n",
+         {"picture: Cupboard (locked)\n", "picture: Dark corner\n", "picture: Bed\n"},
+         {"picture: Cupboard\n", "Fireplace"}},
+    };
+    for (const Case& c : cases) {
+        std::string screen = lastScreen("en", c.input);
+        for (const std::string& line : c.told)
+            EXPECT_NE(screen.find(line), std::string::npos) << c.input << ": " << line << "\n" << screen;
+        for (const std::string& words : c.untold)
+            EXPECT_EQ(screen.find(words), std::string::npos) << c.input << ": " << words << "\n" << screen;
+    }
+}
+
 }  // namespace
