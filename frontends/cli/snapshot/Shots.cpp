@@ -2,19 +2,23 @@
 
 #include <sstream>
 
+#include "engine/services/Tweens.h"
 #include "frontends/cli/Commands.h"
 
 namespace cli {
 
 namespace {
 
-// Long enough for any fade-in; a screen that still animates after it is
-// drawn as it stands.
+// Long enough for any fade-in or opening animation; a screen that still
+// animates after it is drawn as it stands.
 constexpr double kSettleLimit = 5;
 
+// Fades and tweens (a close-up zooming open) run to their end.
 void settle(Session& session) {
     session.frame();
-    for (double t = 0; session.fading() && t < kSettleLimit; t += Session::kFrame) session.frame();
+    for (double t = 0; (session.fading() || session.world().tweens().running() > 0) && t < kSettleLimit;
+         t += Session::kFrame)
+        session.frame();
 }
 
 bool run(Session& session, const std::string& line, std::string& error) {

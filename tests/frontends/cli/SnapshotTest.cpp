@@ -128,4 +128,26 @@ TEST_F(Snapshots, ASavedGameIsShownAsContinueRestoresIt) {
     EXPECT_NE(fileBytes(dir / "saved.png"), fileBytes(dir / "new.png"));
 }
 
+TEST_F(Snapshots, ACloseUpIsDrawnOnceItHasZoomedOpen) {
+    fs::create_directories(dir);
+    auto shipped = [](std::vector<std::string> args, const std::string& input = "") {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        int status = cli::runMain(args, in, out, err);
+        return Outcome{status, out.str(), err.str()};
+    };
+    Outcome shot = shipped({"--no-save", "--lang", "en", "snapshot", "--closeup", "3", "--out",
+                            (dir / "closeup.png").string()});
+    ASSERT_EQ(shot.status, 0) << shot.err;
+    // The same close-up opened by a player, mid-zoom and a second later.
+    const std::string open = "wait 3\ngive 3\nslot 0\nslot 0\n";
+    for (const char* wait : {"0.1", "1"}) {
+        Outcome run = shipped({"--no-save", "--lang", "en", "--scene", "main", "run", "-", "--snapshots", dir.string()},
+                              open + "wait " + wait + "\nsnapshot after\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(fileBytes(dir / "closeup.png") == fileBytes(dir / "after.png"), std::string(wait) == "1")
+            << "after " << wait << " s";
+    }
+}
+
 }  // namespace
