@@ -37,12 +37,16 @@ TEST(SvgRasteriser, TakesEverythingDrawnAndForgetsWhatWasNotStarted) {
     engine::ResourceIndex resources;
     resources.add("art/kit/square.svg", kSquare);
     desktop::SvgRasteriser worker(resources);
+    // A big picture first keeps the worker busy for far longer than queueing
+    // and dropping the small ones takes, however loaded the machine is.
+    worker.request({"art/kit/square", 4000, 4000});
     for (int size = 10; size < 200; size += 10) worker.request({"art/kit/square", size, size});
     worker.dropWaiting();
     SDL_Surface* surface = nullptr;
-    EXPECT_FALSE(worker.take({"art/kit/square", 190, 190}, surface) && surface) << "dropped, yet drawn";
-    if (surface) SDL_FreeSurface(surface);
-    for (auto& [key, drawn] : worker.takeDrawn()) SDL_FreeSurface(drawn);
+    for (int size = 10; size < 200; size += 10)
+        EXPECT_FALSE(worker.take({"art/kit/square", size, size}, surface)) << size << " dropped, yet drawn";
+    // Started before the drop (and then handed over), or dropped with the rest.
+    if (worker.take({"art/kit/square", 4000, 4000}, surface)) SDL_FreeSurface(surface);
 
     worker.request({"art/kit/square", 30, 30});
     ASSERT_TRUE(worker.take({"art/kit/square", 30, 30}, surface));
