@@ -1,20 +1,78 @@
 #!/usr/bin/env bash
-# The desktop window's start, timed as whole processes next to its limit, an
-# empty process start, in the same call: escape-desktop draws its first
-# frame, saves it and quits (--screenshot --after 0), with SDL's x11 driver
-# on the display in $DISPLAY (Xvfb will do) and with its dummy driver.
-# Budgets for the first presented frame: 80 ms (x11), 30 ms (dummy).
-# Needs farm-bench, which runs the two commands in turn and pairs them.
-#   bench/desktop-start.sh [build-release]
+# The desktop window's start with SDL's x11 and dummy video drivers: from the
+# launch of escape-desktop to its first frame on the screen, to its first
+# whole picture (the splash with its art), and to the end of the process
+# (--screenshot --after 0 quits after the first picture), each as the median
+# and the worst of RUNS starts (default 20), next to an empty process start.
+# Budgets for the first frame: 80 ms (x11), 30 ms (dummy).
+#
+# Given several build folders (say, one of main and one of a change), each
+# run starts them one after the other, so a machine whose speed drifts
+# during the call weighs on them alike.
+#
+# The x11 runs use the display in $DISPLAY; without one, a private Xvfb
+# started with -noreset (a server that resets when its last client leaves,
+# as Xvfb does by default, makes the next client wait some 20 ms, which no
+# desktop session does).
+#   bench/desktop-start.sh [BUILD ...]      (default: build-release)
 set -euo pipefail
-BUILD="${1:-build-release}"
-DESKTOP="$BUILD/frontends/desktop/escape-desktop"
-[ -x "$DESKTOP" ] || { echo "no $DESKTOP: build escape-desktop first" >&2; exit 1; }
-command -v farm-bench >/dev/null || { echo "farm-bench is not installed" >&2; exit 1; }
-SHOT="$(mktemp -d)"
-trap 'rm -rf "$SHOT"' EXIT
+[ $# -gt 0 ] || set -- build-release
+RUNS="${RUNS:-20}"
+for build in "$@"; do
+    [ -x "$build/frontends/desktop/escape-desktop" ] || {
+        echo "no $build/frontends/desktop/escape-desktop: build escape-desktop first" >&2
+        exit 1
+    }
+done
+WORK="$(mktemp -d)"
+XVFB=""
+cleanup() {
+    if [ -n "$XVFB" ]; then kill "$XVFB" 2>/dev/null || true; fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "no DISPLAY and no Xvfb (package xvfb)" >&2; exit 1; }
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 800x1400x24 3>"$WORK/display" 2>/dev/null &
+    XVFB=$!
+    for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$WORK/display")"
+fi
+EMPTY="$(type -P true)"
+
+# Milliseconds from $1 to $2 (seconds, as $EPOCHREALTIME and --start-times give them).
+ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'; }
+# When the start reported `first $1`.
+shown() { awk -v what="$1" '$1 == "first" && $2 == what { print $3 }' "$WORK/times"; }
+# "median M  worst W ms" of the numbers in file $1.
+spread() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "median %6.1f  worst %6.1f ms", (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2, v[NR] }'; }
+
 for driver in x11 dummy; do
-    echo "== SDL_VIDEODRIVER=$driver"
-    SDL_VIDEODRIVER=$driver farm-bench -n 20 --vs true -- \
-        "$DESKTOP" --no-save --screenshot "$SHOT/first.bmp" --after 0 | grep -E "wall|exit"
+    rm -f "$WORK"/*.ms
+    for _ in $(seq "$RUNS"); do
+        for i in $(seq $#); do
+            build="${!i}"
+            start=$EPOCHREALTIME
+            if ! SDL_VIDEODRIVER=$driver "$build/frontends/desktop/escape-desktop" --no-save --start-times \
+                --screenshot "$WORK/first.bmp" --after 0 >"$WORK/times" 2>"$WORK/errors"; then
+                echo "$build with $driver failed:" >&2
+                cat "$WORK/errors" >&2
+                exit 1
+            fi
+            end=$EPOCHREALTIME
+            ms "$start" "$(shown frame)" >>"$WORK/$i-frame.ms"
+            ms "$start" "$(shown picture)" >>"$WORK/$i-picture.ms"
+            ms "$start" "$end" >>"$WORK/$i-process.ms"
+        done
+        start=$EPOCHREALTIME
+        "$EMPTY"
+        ms "$start" "$EPOCHREALTIME" >>"$WORK/empty.ms"
+    done
+    echo "== SDL_VIDEODRIVER=$driver, $RUNS starts (empty process: $(spread "$WORK/empty.ms"))"
+    for i in $(seq $#); do
+        echo "${!i}"
+        echo "  first frame    $(spread "$WORK/$i-frame.ms")"
+        echo "  first picture  $(spread "$WORK/$i-picture.ms")"
+        echo "  whole process  $(spread "$WORK/$i-process.ms")"
+    done
 done

@@ -3,14 +3,25 @@
 // scene cross-fades, and taps on the picture wait until it has. Between changes the
 // loop sleeps in SDL_WaitEvent(Timeout) for as long as the frame pacer allows:
 // a still game with nothing due does not wake until an event comes.
+//
+// The start is ordered for the first frame: the font is looked for and the
+// game's content loads on threads while SDL starts; the first frame is the
+// backdrop (Backdrop.h), which needs neither the font nor the art at full
+// size; the first whole picture follows at once; the sound device opens
+// after the first frame.
 #include "frontends/desktop/App.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <iomanip>
 #include <iostream>
+#include <optional>
 #include <ostream>
 
 #include "frontends/common/DebugConsole.h"
@@ -21,11 +32,14 @@
 #include "frontends/common/SaveNotice.h"
 #include "frontends/common/SceneCrossFade.h"
 #include "frontends/desktop/ArtPrefetch.h"
+#include "frontends/desktop/Backdrop.h"
 #include "frontends/desktop/ConsoleKeys.h"
 #include "frontends/desktop/CrossFadeFrames.h"
 #include "frontends/desktop/Process.h"
 #include "frontends/desktop/Renderer.h"
+#include "frontends/desktop/RendererChoice.h"
 #include "frontends/desktop/SdlAudio.h"
+#include "frontends/desktop/StartEnvironment.h"
 
 namespace desktop {
 
@@ -44,16 +58,25 @@ SDL_Window* openWindow() {
 
 double secondsNow() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-frontend::SessionOptions sessionOptions(const Options& o, frontend::GameSession& session, std::ostream& err) {
+// `what` was shown now: a line on standard output with the seconds since the
+// epoch, the clock a shell's $EPOCHREALTIME reads.
+void reportShown(const char* what) {
+    auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    std::cout << what << " " << std::fixed << std::setprecision(6)
+              << std::chrono::duration<double>(sinceEpoch).count() << std::endl;
+}
+
+// `sound` is the session's sound once it is made; its device is not open yet.
+frontend::SessionOptions sessionOptions(const Options& o, frontend::GameSession& session, SdlAudio*& sound,
+                                        std::ostream& err) {
     frontend::SessionOptions shared;
     shared.contentDir = o.contentDir;
     shared.language = o.language;
     if (o.echoLog) shared.logEcho = &err;
     shared.storage = frontend::saveFileStorage(o.savePath);
-    shared.audio = [&err](const engine::ResourceIndex& resources, engine::Log& log) {
-        std::string error;
-        std::unique_ptr<engine::Audio> audio = SdlAudio::open(resources, log, error);
-        if (!audio) err << "escape-desktop: playing without sound: " << error << "\n";
+    shared.audio = [&sound](const engine::ResourceIndex& resources, engine::Log& log) {
+        auto audio = std::make_unique<SdlAudio>(resources, log);
+        sound = audio.get();
         return audio;
     };
     shared.launcher = [&session, &err](const std::string& address) {
@@ -74,8 +97,10 @@ frontend::SessionOptions sessionOptions(const Options& o, frontend::GameSession&
 
 class Window {
 public:
-    Window(frontend::GameSession& session, Renderer& renderer, SDL_Window* window, bool debugConsole)
-        : session_(session), renderer_(renderer), window_(window),
+    // `firstPicture` runs once the first whole picture is on the screen.
+    Window(frontend::GameSession& session, Renderer& renderer, SDL_Window* window, bool debugConsole,
+           std::function<void()> firstPicture)
+        : session_(session), renderer_(renderer), window_(window), firstPicture_(std::move(firstPicture)),
           widths_([&renderer](const std::string& c) {
               return renderer.characterWidth(c, int(frontend::GlyphWidths::kReferenceSize));
           }),
@@ -89,9 +114,11 @@ public:
 
     int run(const Options& o, std::ostream& err) {
         double last = secondsNow(), started = last;
-        bool redraw = true;
+        bool redraw = true, pictureShown = false;
         while (running_) {
             double wait = pacer_.waitSeconds(session_.world()) - (secondsNow() - last);
+            // The first picture is drawn at once.
+            if (redraw) wait = 0;
             if (crossFade_.running(secondsNow())) wait = std::min(wait, frontend::FramePacer::kFrameSeconds);
             wait = std::min(wait, console_.secondsUntilChange(secondsNow()));
             if (!o.screenshot.empty()) wait = std::min(wait, started + o.screenshotAfter - secondsNow());
@@ -109,15 +136,21 @@ public:
             if (!changed && !redraw && !shoot && !fading) continue;
             if (crossFade_.frameShows(session_.gameScene(), now)) frames_.keepLastForFade();
             frames_.draw(list, crossFade_.progress(now));
+            // Read before the present, after which the back buffer may be undefined; saved after it.
+            SDL_Surface* shot = shoot ? renderer_.capture() : nullptr;
+            SDL_RenderPresent(SDL_GetRenderer(window_));
+            if (!pictureShown) firstPicture_();
+            pictureShown = true;
             if (shoot) {
                 std::string error;
-                if (!renderer_.saveScreenshot(o.screenshot, error)) {
+                bool saved = Renderer::saveImage(shot, o.screenshot, error);
+                if (shot) SDL_FreeSurface(shot);
+                if (!saved) {
                     err << "escape-desktop: cannot save the screenshot " << o.screenshot << ": " << error << "\n";
                     return 1;
                 }
                 running_ = false;
             }
-            SDL_RenderPresent(SDL_GetRenderer(window_));
             redraw = false;
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &w, &h);
@@ -174,6 +207,7 @@ private:
     frontend::GameSession& session_;
     Renderer& renderer_;
     SDL_Window* window_;
+    std::function<void()> firstPicture_;
     frontend::GlyphWidths widths_;
     // Kept for the window's life, so that labels keep their lines between frames.
     engine::TextLayout text_;
@@ -187,15 +221,11 @@ private:
     bool running_ = true;
 };
 
-// SDL and SDL_ttf for the lifetime of the window.
+// SDL_ttf and SDL for the lifetime of the window.
 struct SdlLibraries {
-    bool ok = false;
-    SdlLibraries() {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0 && TTF_Init() == 0;
-    }
+    bool ttf = false, video = false;
     ~SdlLibraries() {
-        TTF_Quit();
+        if (ttf) TTF_Quit();
         SDL_Quit();
     }
 };
@@ -204,19 +234,35 @@ struct SdlLibraries {
 
 int runWindow(const Options& o, std::ostream& err) {
     SdlLibraries sdl;
-    if (!sdl.ok) {
-        err << "escape-desktop: cannot start SDL: " << SDL_GetError() << "\n";
-        return 1;
-    }
-    FontFile font;
-    std::string error;
-    if (!findJapaneseFont(o.font, font, error)) {
-        err << "escape-desktop: " << error << "\n";
-        return 1;
-    }
     // Declared after SDL so that the world and its sound go first.
     frontend::GameSession session;
-    if (!session.open(sessionOptions(o, session, err), error)) {
+    SdlAudio* sound = nullptr;
+    FontFile font;
+    std::string error, fontError, sdlError;
+    // Set before the threads below start and put back once they have ended:
+    // the environment changes while no other thread reads it.
+    std::optional<StartEnvironment> startEnvironment;
+    startEnvironment.emplace();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl.ttf = TTF_Init() == 0;
+    // fontconfig reads its configuration and caches, and the content is
+    // parsed, on threads while SDL starts on this one. The font is waited for
+    // after the first frame, which needs none (SDL_ttf is not used here
+    // until then).
+    std::future<bool> fontSearch = std::async(std::launch::async, [&] {
+        return sdl.ttf && findJapaneseFont(o.font, font, fontError);
+    });
+    std::future<bool> content = std::async(std::launch::async, [&] {
+        return session.open(sessionOptions(o, session, sound, err), error);
+    });
+    sdl.video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!sdl.ttf || !sdl.video) sdlError = SDL_GetError();
+    bool opened = content.get();
+    if (!sdl.ttf || !sdl.video) {
+        err << "escape-desktop: cannot start SDL: " << sdlError << "\n";
+        return 1;
+    }
+    if (!opened) {
         err << "escape-desktop: " << error << "\n";
         return 1;
     }
@@ -225,16 +271,41 @@ int runWindow(const Options& o, std::ostream& err) {
         return 1;
     }
     SDL_Window* window = openWindow();
-    SDL_Renderer* sdlRenderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_Renderer* sdlRenderer = window ? createWindowRenderer(window) : nullptr;
     if (!sdlRenderer) {
         err << "escape-desktop: cannot open a window: " << SDL_GetError() << "\n";
         if (window) SDL_DestroyWindow(window);
         return 1;
     }
+    // The first frame is the backdrop when there is one, else the first picture.
+    bool backdropShown = false;
+    // The backdrop reads only the backmost image, which no text moves: any width will do.
+    engine::TextMeasure anyWidth = [](const std::string&, float size) { return size; };
+    if (auto colour = backdropColour(engine::buildDisplayList(session.world(), session.pictures(), anyWidth),
+                                     session.resources())) {
+        drawBackdrop(sdlRenderer, *colour);
+        SDL_RenderPresent(sdlRenderer);
+        if (o.startTimes) reportShown("first frame");
+        backdropShown = true;
+    }
+    bool fontFound = fontSearch.get();
+    startEnvironment.reset();
+    if (!fontFound) {
+        err << "escape-desktop: " << fontError << "\n";
+        SDL_DestroyRenderer(sdlRenderer);
+        SDL_DestroyWindow(window);
+        return 1;
+    }
     int status = 0;
     {
         Renderer renderer(window, sdlRenderer, font, session.resources());
-        status = Window(session, renderer, window, o.debug).run(o, err);
+        auto firstPicture = [&] {
+            if (o.startTimes && !backdropShown) reportShown("first frame");
+            if (o.startTimes) reportShown("first picture");
+            std::string failure;
+            if (sound && !sound->start(failure)) err << "escape-desktop: playing without sound: " << failure << "\n";
+        };
+        status = Window(session, renderer, window, o.debug, firstPicture).run(o, err);
     }
     if (!session.flush()) {
         const auto& lines = session.log().lines();

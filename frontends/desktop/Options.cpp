@@ -28,6 +28,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         .flag("--help", [&o] { o.help = true; })
         .flag("-h", [&o] { o.help = true; })
         .text("--screenshot", o.screenshot)
+        .flag("--start-times", [&o] { o.startTimes = true; })
         .value("--after", [&o](const std::string& seconds, std::string& failure) {
             char* end = nullptr;
             o.screenshotAfter = std::strtod(seconds.c_str(), &end);

@@ -21,6 +21,9 @@ struct Options {
     // (checking the look of the game without a person at the screen).
     std::string screenshot;
     double screenshotAfter = 3;
+    // Prints when the first frame and the first whole picture were shown, as
+    // seconds since the epoch on standard output (timing the start from outside).
+    bool startTimes = false;
 };
 
 // False with `error` for a usage error.

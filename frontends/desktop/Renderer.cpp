@@ -21,6 +21,13 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_Color sdlColor(const engine::Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+// The whole pixels whose centres a rectangle in window pixels covers, as a
+// GPU fills it; SDL's software renderer would cut a fractional edge off.
+SDL_Rect pixelsCovered(float x, float y, float w, float h) {
+    int left = int(std::lround(x)), top = int(std::lround(y));
+    return {left, top, int(std::lround(x + w)) - left, int(std::lround(y + h)) - top};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, FontFile font, const engine::ResourceIndex& resources)
@@ -33,9 +40,9 @@ Renderer::~Renderer() {
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
 }
 
-Renderer::Letterbox Renderer::letterbox() const {
+Renderer::Letterbox Renderer::letterboxOf(SDL_Renderer* renderer) {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetRendererOutputSize(renderer, &w, &h);
     Letterbox box;
     box.scale = std::min(w / engine::kCanvasWidth, h / engine::kCanvasHeight);
     box.x = (w - engine::kCanvasWidth * box.scale) / 2;
@@ -139,16 +146,17 @@ void Renderer::drawCommand(const engine::DrawCommand& c, const Letterbox& box) {
                 fillPolygon(r, c.color, c.shape == "circle", box.scale);
             } else {
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-                SDL_FRect rect{r.x, r.y, r.w, r.h};
-                SDL_RenderFillRectF(renderer_, &rect);
+                SDL_Rect rect = pixelsCovered(r.x, r.y, r.w, r.h);
+                SDL_RenderFillRect(renderer_, &rect);
             }
             break;
         case Kind::Outline: {
             SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
             float t = std::max(1.0f, std::round(3 * box.scale));
-            SDL_FRect sides[4] = {{r.x, r.y, r.w, t}, {r.x, r.y + r.h - t, r.w, t}, {r.x, r.y + t, t, r.h - 2 * t},
-                                  {r.x + r.w - t, r.y + t, t, r.h - 2 * t}};
-            SDL_RenderFillRectsF(renderer_, sides, 4);
+            SDL_Rect sides[4] = {pixelsCovered(r.x, r.y, r.w, t), pixelsCovered(r.x, r.y + r.h - t, r.w, t),
+                                 pixelsCovered(r.x, r.y + t, t, r.h - 2 * t),
+                                 pixelsCovered(r.x + r.w - t, r.y + t, t, r.h - 2 * t)};
+            SDL_RenderFillRects(renderer_, sides, 4);
             break;
         }
         case Kind::Text: {
@@ -175,10 +183,7 @@ void Renderer::drawCommand(const engine::DrawCommand& c, const Letterbox& box) {
 }
 
 SDL_Rect Renderer::imagePixels(const engine::RectF& c, const Letterbox& box) {
-    float x = box.x + c.x * box.scale, y = box.y + c.y * box.scale;
-    float right = x + c.w * box.scale, bottom = y + c.h * box.scale;
-    int left = int(std::lround(x)), top = int(std::lround(y));
-    return {left, top, int(std::lround(right)) - left, int(std::lround(bottom)) - top};
+    return pixelsCovered(box.x + c.x * box.scale, box.y + c.y * box.scale, c.w * box.scale, c.h * box.scale);
 }
 
 void Renderer::prefetch(const std::string& image, const engine::RectF& canvasRect) {
@@ -186,13 +191,19 @@ void Renderer::prefetch(const std::string& image, const engine::RectF& canvasRec
     images_.prefetch(image, pixels.w, pixels.h);
 }
 
+SDL_Rect Renderer::canvasPixels(const Letterbox& box) {
+    return {static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+            static_cast<int>(std::ceil(engine::kCanvasWidth * box.scale)),
+            static_cast<int>(std::ceil(engine::kCanvasHeight * box.scale))};
+}
+
+SDL_Rect Renderer::canvasPixels(SDL_Renderer* renderer) { return canvasPixels(letterboxOf(renderer)); }
+
 void Renderer::draw(const engine::DisplayList& list) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     Letterbox box = letterbox();
-    SDL_Rect canvas{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
-                    static_cast<int>(std::ceil(engine::kCanvasWidth * box.scale)),
-                    static_cast<int>(std::ceil(engine::kCanvasHeight * box.scale))};
+    SDL_Rect canvas = canvasPixels(box);
     // Nothing drawn past the canvas edge shows on the bars.
     SDL_RenderSetClipRect(renderer_, &canvas);
     images_.nextFrame();
@@ -211,12 +222,10 @@ SDL_Surface* Renderer::capture() {
     return surface;
 }
 
-bool Renderer::saveScreenshot(const std::string& file, std::string& error) {
-    SDL_Surface* surface = capture();
+bool Renderer::saveImage(SDL_Surface* surface, const std::string& file, std::string& error) {
     bool png = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
     bool ok = surface && (png ? IMG_SavePNG(surface, file.c_str()) : SDL_SaveBMP(surface, file.c_str())) == 0;
     if (!ok) error = SDL_GetError();
-    SDL_FreeSurface(surface);
     return ok;
 }
 

@@ -33,10 +33,13 @@ public:
 
     // Draws into the back buffer; SDL_RenderPresent shows it.
     void draw(const engine::DisplayList& list);
-    // The back buffer as a PNG file (a name ending in .png), else as BMP.
-    bool saveScreenshot(const std::string& file, std::string& error);
+    // `surface` as a PNG file (a name ending in .png), else as BMP.
+    static bool saveImage(SDL_Surface* surface, const std::string& file, std::string& error);
     // A copy of the back buffer (the caller frees it); null on failure.
     SDL_Surface* capture();
+    // The whole pixels the canvas covers in `renderer`'s output, centred with
+    // the bars around it; nothing is drawn past them.
+    static SDL_Rect canvasPixels(SDL_Renderer* renderer);
     // The canvas point under a window point; empty on the bars.
     std::optional<engine::Vec2> canvasPoint(float windowX, float windowY) const;
     // After the renderer lost its textures (a reset graphics device), and
@@ -65,7 +68,9 @@ private:
         float scale = 1, x = 0, y = 0;
     };
 
-    Letterbox letterbox() const;
+    static Letterbox letterboxOf(SDL_Renderer* renderer);
+    Letterbox letterbox() const { return letterboxOf(renderer_); }
+    static SDL_Rect canvasPixels(const Letterbox& box);
     // The whole pixels a picture over `canvasRect` covers, so that images are drawn 1:1.
     static SDL_Rect imagePixels(const engine::RectF& canvasRect, const Letterbox& box);
     TTF_Font* font(int size);

@@ -8,11 +8,16 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 
-// Holds the audio thread off the mixer while the game changes it.
+// Holds the audio thread off the mixer while the game changes it (before the
+// device opens there is no such thread).
 class DeviceLock {
 public:
-    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
-    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
     DeviceLock(const DeviceLock&) = delete;
     DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -22,35 +27,38 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::open(const engine::ResourceIndex& resources, engine::Log& log,
-                                         std::string& error) {
+SdlAudio::SdlAudio(const engine::ResourceIndex& resources, engine::Log& log)
+    : bank_(resources, kSampleRate), log_(log) {}
+
+bool SdlAudio::start(std::string& error) {
+    failed_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<SdlAudio> audio(new SdlAudio(resources, log, kSampleRate));
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
     want.samples = 1024;
     want.callback = &SdlAudio::pull;
-    want.userdata = audio.get();
+    want.userdata = this;
     // No changes allowed: SDL converts to whatever the device really takes.
-    audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (audio->device_ == 0) {
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
         // The subsystem stays up until SDL_Quit at exit: quitting it here
         // joins ALSA's device-watching thread, which wakes only every 100 ms,
-        // and would hold the first picture back by up to that long.
+        // and would hold the next picture back by up to that long.
         error = SDL_GetError();
-        return nullptr;
+        return false;
     }
-    SDL_PauseAudioDevice(audio->device_, 0);
-    return audio;
+    failed_ = false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 SdlAudio::~SdlAudio() {
-    // Without a device the subsystem is left to SDL_Quit, as open() explains.
+    // Without a device the subsystem is left to SDL_Quit, as start() explains.
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,6 +70,7 @@ void SdlAudio::pull(void* self, Uint8* stream, int bytes) {
 }
 
 const engine::Clip* SdlAudio::clip(const std::string& id) {
+    if (failed_) return nullptr;
     std::string error;
     const engine::Clip* c = bank_.clip(id, &error);
     if (!c && reported_.insert(id).second) log_.error("sound " + id + " cannot play: " + error);
