@@ -29,7 +29,7 @@ std::string ObjectLabels::caption(const engine::Picture& picture) const {
     return def ? pick(def->caption, def->captionEn) : "";
 }
 
-std::string ObjectLabels::shownWords(const engine::SceneObject& object) const {
+std::vector<std::string> ObjectLabels::shownParts(const engine::SceneObject& object) const {
     std::vector<std::string> words;
     auto add = [&](std::string w) {
         for (auto& ch : w)
@@ -47,8 +47,12 @@ std::string ObjectLabels::shownWords(const engine::SceneObject& object) const {
         for (auto& child : o.children()) visit(*child);
     };
     visit(object);
+    return words;
+}
+
+std::string ObjectLabels::shownWords(const engine::SceneObject& object) const {
     std::string out;
-    for (auto& w : words) out += (out.empty() ? "" : " ") + w;
+    for (auto& w : shownParts(object)) out += (out.empty() ? "" : " ") + w;
     return out;
 }
 

@@ -3,6 +3,7 @@
 // screen readers.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -23,7 +24,9 @@ public:
     std::string label(const engine::SceneObject& object) const;
     // A picture's caption, or the caption of its picture resource.
     std::string caption(const engine::Picture& picture) const;
-    // The captions and texts of the visible subtree, joined by spaces.
+    // The captions and texts of the visible subtree, each once, in drawing order.
+    std::vector<std::string> shownParts(const engine::SceneObject& object) const;
+    // The same joined by spaces.
     std::string shownWords(const engine::SceneObject& object) const;
 
 private:

@@ -133,9 +133,10 @@ public:
         for (auto* c : cells) {
             if (c->position().y != rowY) grid.rows.emplace_back();
             rowY = c->position().y;
-            // A cell reads as one word ("2■": switch 2, on).
-            std::string words = labels_.shownWords(*c);
-            words.erase(std::remove(words.begin(), words.end(), ' '), words.end());
+            // A cell's parts read as one word ("2■": switch 2, on); the words
+            // within a part keep their spaces ("Candle, 1 leaf: F").
+            std::string words;
+            for (const std::string& part : labels_.shownParts(*c)) words += part;
             grid.rows.back().push_back(words);
         }
         return grid;
@@ -256,9 +257,13 @@ std::string formatScreen(const Screen& s) {
     for (auto& t : s.texts) out << "text: " << t << "\n";
     for (auto& grid : s.grids) {
         out << "grid of " << grid.rows.size() << " rows:\n";
+        // Cells of several words are set apart by bars.
+        bool worded = false;
+        for (auto& row : grid.rows)
+            for (auto& cell : row) worded = worded || cell.find(' ') != std::string::npos;
         for (auto& row : grid.rows) {
             out << "   ";
-            for (auto& cell : row) out << " " << cell;
+            for (size_t i = 0; i < row.size(); ++i) out << (i > 0 && worded ? " | " : " ") << row[i];
             out << "\n";
         }
     }

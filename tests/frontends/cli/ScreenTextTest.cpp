@@ -55,6 +55,11 @@ TEST(ScreenText, ACluePatternIsReadAsAGridAndATimedSceneSaysSomethingIsHappening
     EXPECT_NE(stone.find("grid of 4 rows:\n    □ ■ ■ □\n    □ ■ ■ □\n    ■ □ □ ■\n    ■ ■ ■ ■\n"), std::string::npos)
         << stone;
     EXPECT_EQ(stone.find("picture: ■"), std::string::npos) << "the cells are told once, as the grid";
+    // Cells of several words keep their spaces and are set apart.
+    std::string shelf = lastScreen("en", ":goto cube3\n");
+    EXPECT_NE(shelf.find("grid of 2 rows:\n    Candle, 1 leaf: F | Cake, 1 leaf: A | Gift box, 2 leaves: E\n"),
+              std::string::npos)
+        << shelf;
     EXPECT_EQ(stone.find("something is happening"), std::string::npos);
 
     // The key in the cuckoo clock turns by itself after a while; a bare w waits
