@@ -31,9 +31,7 @@ SDL_Rect pixelsCovered(float x, float y, float w, float h) {
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, FontFile font, const engine::ResourceIndex& resources)
-    : window_(window), renderer_(renderer), fontFile_(std::move(font)), images_(renderer, resources) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+    : window_(window), renderer_(renderer), fontFile_(std::move(font)), images_(renderer, resources) {}
 
 Renderer::~Renderer() {
     dropTextImages();
@@ -104,12 +102,20 @@ void Renderer::dropTextImages() {
     texts_.clear();
 }
 
+void Renderer::useDrawColour(const SDL_Color& c) {
+    // Blending an opaque colour changes nothing but costs SDL's software
+    // renderer a multiply per channel and pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
 void Renderer::fillPolygon(const engine::RectF& r, const engine::Color& c, bool circle, float scale) {
     // A fan around the centre: one corner arc per quarter, or a whole ellipse.
     const int perQuarter = circle ? 16 : 6;
     float radiusX = circle ? r.w / 2 : std::min(std::min(r.w, r.h) * 0.2f, kCornerRadius * scale);
     float radiusY = circle ? r.h / 2 : radiusX;
     SDL_Color color = sdlColor(c);
+    useDrawColour(color);
     std::vector<SDL_Vertex> vertices;
     vertices.push_back({{r.x + r.w / 2, r.y + r.h / 2}, color, {0, 0}});
     const float centres[4][2] = {{r.x + r.w - radiusX, r.y + r.h - radiusY},
@@ -145,13 +151,13 @@ void Renderer::drawCommand(const engine::DrawCommand& c, const Letterbox& box) {
             if (c.shape == "round" || c.shape == "circle") {
                 fillPolygon(r, c.color, c.shape == "circle", box.scale);
             } else {
-                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+                useDrawColour(color);
                 SDL_Rect rect = pixelsCovered(r.x, r.y, r.w, r.h);
                 SDL_RenderFillRect(renderer_, &rect);
             }
             break;
         case Kind::Outline: {
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            useDrawColour(color);
             float t = std::max(1.0f, std::round(3 * box.scale));
             SDL_Rect sides[4] = {pixelsCovered(r.x, r.y, r.w, t), pixelsCovered(r.x, r.y + r.h - t, r.w, t),
                                  pixelsCovered(r.x, r.y + t, t, r.h - 2 * t),

@@ -75,6 +75,8 @@ private:
     static SDL_Rect imagePixels(const engine::RectF& canvasRect, const Letterbox& box);
     TTF_Font* font(int size);
     const TextImage* textImage(const std::string& text, int size);
+    // The colour of the fills that follow, blended only when it is translucent.
+    void useDrawColour(const SDL_Color& colour);
     void fillPolygon(const engine::RectF& r, const engine::Color& c, bool circle, float scale);
     void drawCommand(const engine::DrawCommand& c, const Letterbox& box);
     void dropTextImages();
