@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/services/prefs/PrefsFile.h"
 

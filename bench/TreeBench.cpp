@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/content/ResourceIndex.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 #include "engine/services/Locale.h"
-#include "engine/services/Log.h"
 #include "engine/services/audio/RecordingAudio.h"
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/MemoryPreferences.h"

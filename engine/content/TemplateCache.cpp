@@ -3,11 +3,11 @@
 #include "engine/content/FieldValues.h"
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/TemplateParser.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneHost.h"
 #include "engine/reflect/Binding.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 
 namespace engine {
 
@@ -36,12 +36,13 @@ struct Pending {
 };
 
 struct Builder {
-    World& world;
+    SceneHost& host;
+    const TypeRegistry& types;
     std::vector<Pending> references;
     std::vector<std::shared_ptr<Component>> created;  // pre-order
 
     std::shared_ptr<SceneObject> build(const TemplateNode& node, SceneObject& parent, bool isRoot) {
-        auto object = std::make_shared<SceneObject>(world, node.name);
+        auto object = std::make_shared<SceneObject>(host, node.name);
         object->setParent(parent);
         object->setTag(node.tag);
         object->setActive(node.active);
@@ -52,7 +53,7 @@ struct Builder {
             object->setScale(node.scale);
         }
         for (auto& setting : node.components) {
-            auto component = world.types().create(*setting.type);
+            auto component = types.create(*setting.type);
             object->addComponent(component);
             created.push_back(component);
             for (auto& f : setting.fields) assignPlain(*component, f);
@@ -81,7 +82,7 @@ struct Builder {
         std::string p = v.get<std::string>();
         if (p.empty()) return nullptr;
         if (p == ".") return &root;
-        if (p[0] == '#') return world.findAny(p.substr(1)).get();
+        if (p[0] == '#') return host.findAny(p.substr(1)).get();
         return root.child(p);
     }
 
@@ -129,7 +130,7 @@ struct Builder {
         }
         if (!v.is_object() || !v.contains("arg")) return;
         const json& a = v["arg"];
-        const OperationInfo* op = world.types().find(b.typeName)->operation(b.operation);
+        const OperationInfo* op = types.find(b.typeName)->operation(b.operation);
         switch (op->arg) {
             case ArgKind::Int: b.arg = a.get<int>(); break;
             case ArgKind::Float: b.arg = a.get<float>(); break;
@@ -146,18 +147,18 @@ struct Builder {
 
 }  // namespace
 
-Ref<SceneObject> TemplateCache::instantiate(World& world, const std::string& resource, SceneObject& parent) {
+Ref<SceneObject> TemplateCache::instantiate(SceneHost& host, const std::string& resource, SceneObject& parent) {
     std::vector<std::string> errors;
     auto t = get(resource, &errors);
     if (!t) {
-        for (auto& e : errors) world.log().error(e);
+        for (auto& e : errors) host.log().error(e);
         return {};
     }
-    Builder builder{world, {}, {}};
+    Builder builder{host, types_, {}, {}};
     auto root = builder.build(t->root, parent, true);
     root->setSourceName(resource);
     builder.resolveAll(*root);
-    for (auto& c : builder.created) world.registerCreated(*c);
+    for (auto& c : builder.created) host.noteCreated(*c);
     // Creation hooks in pre-order; a hook may destroy objects, which only
     // takes effect at the end of the frame.
     for (auto& c : builder.created) c->onCreate();

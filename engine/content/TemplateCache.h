@@ -15,7 +15,7 @@ namespace engine {
 
 class TypeRegistry;
 class ResourceIndex;
-class World;
+class SceneHost;
 
 class TemplateCache {
 public:
@@ -27,7 +27,7 @@ public:
     // Instantiates under `parent` (local position 0, scale 1) and runs the
     // creation hooks in pre-order. Empty when missing (nothing logged) or
     // broken (errors logged).
-    Ref<SceneObject> instantiate(World& world, const std::string& resource, SceneObject& parent);
+    Ref<SceneObject> instantiate(SceneHost& host, const std::string& resource, SceneObject& parent);
 
 private:
     struct Entry {

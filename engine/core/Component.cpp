@@ -1,12 +1,11 @@
 #include "engine/core/Component.h"
 
-#include "engine/reflect/TypeInfo.h"
-#include "engine/runtime/World.h"
-#include "engine/services/Log.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
-
-World& Component::world() const { return object_->world(); }
 
 std::string Component::typeName() const { return type_ ? type_->name : "component"; }
 
@@ -17,35 +16,35 @@ bool Component::destroying() const {
 }
 
 void Component::invoke(const std::string& operation, double seconds) {
-    World& w = world();
+    SceneHost& h = host();
     std::weak_ptr<Component> weakSelf = weak_from_this();
-    w.scheduler().schedule(w.now() + seconds, weakSelf, [weakSelf, operation]() {
-        if (auto self = weakSelf.lock()) self->world().call(*self, operation);
+    h.scheduler().schedule(h.now() + seconds, weakSelf, [weakSelf, operation]() {
+        if (auto self = weakSelf.lock()) self->host().callByName(*self, operation);
     });
 }
 
-void Component::cancelInvokes() { world().scheduler().cancel(*this); }
+void Component::cancelInvokes() { host().scheduler().cancel(*this); }
 
 namespace {
 // Each step schedules the next one under the same owner, so cancelling or
 // destroying the component ends the routine.
-void scheduleStep(World& world, std::weak_ptr<Component> owner, double wait, RoutineStep step) {
-    world.scheduler().schedule(world.now() + wait, owner, [owner, step]() {
+void scheduleStep(SceneHost& host, std::weak_ptr<Component> owner, double wait, RoutineStep step) {
+    host.scheduler().schedule(host.now() + wait, owner, [owner, step]() {
         auto self = owner.lock();
         if (!self) return;
-        if (std::optional<double> next = step()) scheduleStep(self->world(), owner, *next, step);
+        if (std::optional<double> next = step()) scheduleStep(self->host(), owner, *next, step);
     });
 }
 }  // namespace
 
 void Component::startRoutine(double firstWait, RoutineStep step) {
-    scheduleStep(world(), weak_from_this(), firstWait, std::move(step));
+    scheduleStep(host(), weak_from_this(), firstWait, std::move(step));
 }
 
 void Component::contentError(const void* fieldAddress, const std::string& problem) const {
-    const FieldInfo* f = type_ ? type_->fieldAt(const_cast<Component&>(*this), fieldAddress) : nullptr;
+    std::string field = type_ ? type_->fieldNameAt(const_cast<Component&>(*this), fieldAddress) : "";
     std::string where = object_ ? object_->owningTemplate() : "";
-    world().log().error("content error: " + typeName() + "." + (f ? f->name : std::string("?")) + " " + problem +
+    host().log().error("content error: " + typeName() + "." + (field.empty() ? std::string("?") : field) + " " + problem +
                         " (object " + (object_ ? object_->path() : std::string("?")) +
                         (where.empty() ? "" : ", in " + where) + ")");
 }
@@ -59,7 +58,7 @@ void Component::setActive(const Ref<SceneObject>& target, bool active) {
 }
 
 void Component::destroy(const Ref<SceneObject>& target) {
-    if (target) world().destroy(target);
+    if (target) host().destroy(target);
 }
 
 }  // namespace engine

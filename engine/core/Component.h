@@ -16,8 +16,10 @@
 
 namespace engine {
 
+class SceneHost;
+struct ComponentType;
+// engine/runtime's World: what world() hands out above the runtime.
 class World;
-struct TypeInfo;
 
 // A routine step returns the seconds to wait before it runs again, or
 // nothing when the routine has finished.
@@ -44,8 +46,15 @@ public:
     virtual void tap(float /*u*/, float /*v*/) {}
 
     SceneObject& object() const { return *object_; }
-    World& world() const;
-    const TypeInfo* type() const { return type_; }
+    SceneHost& host() const { return object_->host(); }
+    // The world this component lives in, for game code. The core knows it
+    // only as its SceneHost: the cast is compiled where the caller includes
+    // engine/runtime/World.h, which the engine's own layers never do.
+    template <class W = World>
+    W& world() const {
+        return static_cast<W&>(host());
+    }
+    const ComponentType* type() const { return type_; }
     std::string typeName() const;
     bool started() const { return started_; }
     // True once this component's object (or an ancestor) awaits destruction.
@@ -90,7 +99,7 @@ private:
     friend class World;
     friend class TypeRegistry;
     SceneObject* object_ = nullptr;
-    const TypeInfo* type_ = nullptr;
+    const ComponentType* type_ = nullptr;
     bool started_ = false;
     unsigned long long creationSeq_ = 0;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
-#include "engine/runtime/World.h"
+#include "engine/core/SceneHost.h"
 
 namespace engine {
 
-SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+SceneObject::SceneObject(SceneHost& host, std::string name) : host_(&host), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -20,13 +20,13 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    if (active) world_->noteActivated(*this);
-    else world_->noteTreeChange();
+    if (active) host_->noteActivated(*this);
+    else host_->noteTreeChange();
 }
 
 std::shared_ptr<SceneObject> SceneObject::detach() {
     if (!parent_) return shared_from_this();
-    world_->noteTreeChange();
+    host_->noteTreeChange();
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::shared_ptr<SceneObject> self = *it;
@@ -41,8 +41,8 @@ void SceneObject::setParent(SceneObject& newParent) {
     newParent.children_.push_back(std::move(self));
     // A new, still empty object has nothing to start yet: its components
     // are announced as they are created.
-    if (components_.empty() && children_.empty()) world_->noteTreeChange();
-    else world_->noteActivated(*this);
+    if (components_.empty() && children_.empty()) host_->noteTreeChange();
+    else host_->noteActivated(*this);
 }
 
 void SceneObject::moveLast() {

@@ -12,16 +12,17 @@
 namespace engine {
 
 class Component;
+class SceneHost;
 class World;
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
 public:
-    SceneObject(World& world, std::string name);
+    SceneObject(SceneHost& host, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
 
-    World& world() const { return *world_; }
+    SceneHost& host() const { return *host_; }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
@@ -79,7 +80,7 @@ private:
     friend class World;
     std::shared_ptr<SceneObject> detach();
 
-    World* world_;
+    SceneHost* host_;
     std::string name_;
     std::string tag_;
     std::string sourceName_;

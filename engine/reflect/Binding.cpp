@@ -1,9 +1,9 @@
 #include "engine/reflect/Binding.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneHost.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 
 namespace engine {
 
@@ -26,12 +26,12 @@ bool Binding::fire(Component& source, const Arg* supplied) const {
     if (empty()) return false;
     Component* target = resolve(source);
     if (!target) {
-        source.world().log().error("content error: " + source.typeName() + " on " + source.object().path() +
+        source.host().log().error("content error: " + source.typeName() + " on " + source.object().path() +
                                    " is bound to " + typeName + "." + operation + ", but no " + typeName +
                                    " is there (in " + source.object().owningTemplate() + ")");
         return false;
     }
-    return source.world().call(*target, operation, supplied ? *supplied : arg);
+    return callOperation(*target, operation, supplied ? *supplied : arg);
 }
 
 }  // namespace engine

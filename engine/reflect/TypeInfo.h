@@ -1,5 +1,6 @@
 // What the engine knows about a component type: its name, factory, fields and
 // public operations. Content sets fields and binds buttons by these names.
+// The core sees it as the component's ComponentType.
 #pragma once
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/reflect/Values.h"
 
 namespace engine {
@@ -34,8 +36,7 @@ struct OperationInfo {
     std::function<void(Component&, const Arg&)> call;
 };
 
-struct TypeInfo {
-    std::string name;
+struct TypeInfo : ComponentType {
     std::type_index cppType = typeid(void);
     std::function<std::shared_ptr<Component>()> factory;
     // Lower runs first among the components starting in the same frame.
@@ -50,6 +51,15 @@ struct TypeInfo {
     const OperationInfo* operation(const std::string& operationName) const;
     // The field whose storage is at `address` inside `component`, if any.
     const FieldInfo* fieldAt(Component& component, const void* address) const;
+    std::string fieldNameAt(Component& component, const void* address) const override;
 };
+
+// The type of a component made by a TypeRegistry (null for one made otherwise).
+const TypeInfo* typeInfoOf(const Component& component);
+
+// Calls a registered operation of `component` by name; false (and a logged
+// error) when the operation is unknown or the argument is of the wrong kind.
+// An int goes to an operation that takes a float.
+bool callOperation(Component& component, const std::string& operation, const Arg& arg = {});
 
 }  // namespace engine

@@ -5,12 +5,13 @@
 #include "engine/content/Config.h"
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/TemplateCache.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/services/Log.h"
 #include "engine/services/Tweens.h"
 #include "engine/services/ads/Ads.h"
 #include "engine/services/prefs/Preferences.h"
+#include "engine/ui/AdPanel.h"
 #include "engine/ui/HitTest.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ World::World(const TypeRegistry& types, const ResourceIndex& resources, Services
       resources_(resources),
       services_(services),
       templates_(templates ? std::move(templates) : std::make_shared<TemplateCache>(types, resources)),
-      tweens_(std::make_unique<Tweens>()) {
+      tweens_(std::make_unique<Tweens>()),
+      adScreen_(std::make_unique<OverlayAdScreen>(*this)) {
     sceneRoot_ = makeRoot("scene");
     keptRoot_ = makeRoot("kept");
     overlayRoot_ = makeRoot("overlay");
@@ -61,13 +63,7 @@ const Config& World::config() const {
 
 // --- tree -----------------------------------------------------------------------
 
-Ref<SceneObject> World::createObject(const std::string& name, SceneObject& parent) {
-    auto object = std::make_shared<SceneObject>(*this, name);
-    object->setParent(parent);
-    return object->ref();
-}
-
-void World::registerCreated(Component& component) {
+void World::noteCreated(Component& component) {
     component.creationSeq_ = ++creationSeq_;
     created_.push_back(component.weak_from_this());
     noteTreeChange();
@@ -85,7 +81,7 @@ std::shared_ptr<Component> World::addComponent(SceneObject& object, const std::s
         return nullptr;
     }
     object.addComponent(component);
-    registerCreated(*component);
+    noteCreated(*component);
     component->onCreate();
     return component;
 }
@@ -131,10 +127,6 @@ std::vector<Ref<SceneObject>> World::findWithTag(const std::string& tag) const {
     };
     for (auto* root : {sceneRoot_.get(), keptRoot_.get()}) firstInPreOrder(*root, true, tagged);
     return out;
-}
-
-void World::destroy(const Ref<SceneObject>& object) {
-    if (SceneObject* o = object.get()) destroy(*o);
 }
 
 void World::destroy(SceneObject& object) {
@@ -224,7 +216,8 @@ void World::runPendingStarts() {
         std::sort(ready.begin(), ready.end());
         ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
         std::sort(ready.begin(), ready.end(), [](auto& a, auto& b) {
-            int oa = a->type_ ? a->type_->executionOrder : 0, ob = b->type_ ? b->type_->executionOrder : 0;
+            const TypeInfo *ta = typeInfoOf(*a), *tb = typeInfoOf(*b);
+            int oa = ta ? ta->executionOrder : 0, ob = tb ? tb->executionOrder : 0;
             return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
         });
         for (auto& c : ready) {
@@ -244,7 +237,7 @@ const std::vector<std::shared_ptr<Component>>& World::activeStartedWith(Hook hoo
         forEachActive([&](SceneObject& o) {
             for (auto& c : o.components()) {
                 if (!c->started()) continue;
-                const TypeInfo* t = c->type();
+                const TypeInfo* t = typeInfoOf(*c);
                 if (!t || t->updates) activeStarted_[kUpdate].push_back(c);
                 if (!t || t->drawsGui) activeStarted_[kGui].push_back(c);
                 if (!t || t->animates) activeStarted_[kAnimating].push_back(c);
@@ -272,7 +265,7 @@ void World::step(double dt) {
         if (!c->destroying() && c->object().activeInHierarchy()) c->onUpdate(dt);
 
     tweens_->update(dt);
-    if (services_.ads) services_.ads->update(*this, now_);
+    if (services_.ads) services_.ads->update(*this, *adScreen_, now_);
     if (services_.prefs) services_.prefs->poll();
     scheduler_.runDue(now_);
 
@@ -315,20 +308,7 @@ void World::forEachActive(const std::function<void(SceneObject&)>& visit) const 
 }
 
 bool World::call(Component& component, const std::string& operation, const Arg& arg) {
-    const OperationInfo* op = component.type() ? component.type()->operation(operation) : nullptr;
-    if (!op) {
-        log().error("no operation " + operation + " on " + component.typeName());
-        return false;
-    }
-    Arg actual = arg;
-    if (op->arg == ArgKind::Float && std::holds_alternative<int>(arg)) actual = float(std::get<int>(arg));
-    if (argKindOf(actual) != op->arg) {
-        log().error(component.typeName() + "." + operation + " takes " + argKindName(op->arg) + ", not " +
-                    argKindName(argKindOf(actual)));
-        return false;
-    }
-    op->call(component, actual);
-    return true;
+    return callOperation(component, operation, arg);
 }
 
 }  // namespace engine

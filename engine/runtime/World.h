@@ -1,5 +1,6 @@
 // The world: the scene tree, the virtual clock, the frame loop, top-level
-// scene switching and the services every component reaches.
+// scene switching and the services every component reaches. It is the
+// SceneHost of its objects, which is all the engine below the runtime sees.
 //
 // One frame (step): taps -> pending starts -> update -> tweens -> due timers
 // and routines (and the ad network) -> GUI pass -> deferred destruction ->
@@ -14,34 +15,22 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Scheduler.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/reflect/Values.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
-class Log;
-class Preferences;
-class Audio;
-class AdNetwork;
-class Platform;
-class Locale;
 class TypeRegistry;
 class ResourceIndex;
 class TemplateCache;
 class Tweens;
 class Config;
+class AdScreen;
 
-struct Services {
-    Log* log = nullptr;
-    Preferences* prefs = nullptr;
-    Audio* audio = nullptr;
-    AdNetwork* ads = nullptr;  // optional
-    Platform* platform = nullptr;
-    Locale* locale = nullptr;
-};
-
-class World {
+class World final : public SceneHost {
 public:
     // `templates` lets the worlds of one session share the parsed templates
     // (they depend only on the types and the resources); none: its own.
@@ -51,7 +40,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    Log& log() const { return *services_.log; }
+    Log& log() const override { return *services_.log; }
+    const Services& services() const override { return services_; }
     Preferences& prefs() const { return *services_.prefs; }
     Audio& audio() const { return *services_.audio; }
     AdNetwork* ads() const { return services_.ads; }
@@ -66,18 +56,12 @@ public:
     // --- tree --------------------------------------------------------------
     // The current top-level scene; objects kept across loads; engine overlays
     // (advertisement panels) drawn above everything.
-    SceneObject& sceneRoot() const { return *sceneRoot_; }
-    SceneObject& keptRoot() const { return *keptRoot_; }
-    SceneObject& overlayRoot() const { return *overlayRoot_; }
+    SceneObject& sceneRoot() const override { return *sceneRoot_; }
+    SceneObject& keptRoot() const override { return *keptRoot_; }
+    SceneObject& overlayRoot() const override { return *overlayRoot_; }
 
-    Ref<SceneObject> createObject(const std::string& name, SceneObject& parent);
-    // Adds a component of a registered type to an existing object and runs its
-    // creation hook at once.
-    std::shared_ptr<Component> addComponent(SceneObject& object, const std::string& typeName);
-    template <class T>
-    Ref<T> addComponent(SceneObject& object, const std::string& typeName) {
-        return Ref<T>(std::dynamic_pointer_cast<T>(addComponent(object, typeName)));
-    }
+    using SceneHost::addComponent;
+    std::shared_ptr<Component> addComponent(SceneObject& object, const std::string& typeName) override;
     // Instantiates the template at `resource` under `parent` with local
     // position 0 and scale 1; empty when the resource is not found.
     Ref<SceneObject> instantiate(const std::string& resource, SceneObject& parent);
@@ -85,17 +69,15 @@ public:
     // Active objects of the loaded scenes, by name (first in tree order).
     Ref<SceneObject> find(const std::string& name) const;
     // Any object by name, active or not (content references, debugging).
-    Ref<SceneObject> findAny(const std::string& name) const;
+    Ref<SceneObject> findAny(const std::string& name) const override;
     std::vector<Ref<SceneObject>> findWithTag(const std::string& tag) const;
     // Deferred: takes effect at the frame's destruction point.
-    void destroy(const Ref<SceneObject>& object);
-    void destroy(SceneObject& object);
+    using SceneHost::destroy;
+    void destroy(SceneObject& object) override;
     void keepAcrossLoads(SceneObject& object);
-    // Objects call this when they are shown, hidden or moved in the tree.
-    void noteTreeChange() { ++treeVersion_; }
-    // ... and this when they are shown or attached to a parent: only then can
-    // components below them that have not started become ready to start.
-    void noteActivated(SceneObject& object);
+    void noteCreated(Component& component) override;
+    void noteTreeChange() override { ++treeVersion_; }
+    void noteActivated(SceneObject& object) override;
 
     // --- top-level scenes ----------------------------------------------------
     // Requests a switch at the end of the frame; many requests in one frame
@@ -107,11 +89,11 @@ public:
     int sceneSwitches() const { return sceneSwitches_; }
 
     // --- time and frames ---------------------------------------------------------
-    double now() const { return now_; }
+    double now() const override { return now_; }
     void step(double dt);
     // Steps frames of `frame` seconds until `seconds` have passed.
     void advance(double seconds, double frame = 1.0 / 60.0);
-    Scheduler& scheduler() { return scheduler_; }
+    Scheduler& scheduler() override { return scheduler_; }
     // The virtual time by which the next frame must run: now while something
     // animates (a tween, a fade, a component waiting to start); the next
     // timed event (delayed invocation, routine, ad network) otherwise; nothing
@@ -128,17 +110,13 @@ public:
     // Calls a registered operation by name; false (and a logged error) when the
     // operation is unknown or the argument is of the wrong kind.
     bool call(Component& component, const std::string& operation, const Arg& arg = {});
+    bool callByName(Component& component, const std::string& operation) override { return call(component, operation); }
 
-    // Draws pictures' captions over them (the "Show labels" assist); unset: not drawn.
-    std::function<bool()> showCaptions;
 
     // Everything active in the hierarchy, in drawing order.
-    void forEachActive(const std::function<void(SceneObject&)>& visit) const;
+    void forEachActive(const std::function<void(SceneObject&)>& visit) const override;
 
 private:
-    friend class Component;
-    friend class TemplateCache;
-    void registerCreated(Component& component);
     void runPendingStarts();
     // The started components active in the hierarchy that have their own
     // `hook`, in drawing order: rebuilt at the start of a pass only when the
@@ -159,6 +137,8 @@ private:
     Services services_;
     std::shared_ptr<TemplateCache> templates_;
     std::unique_ptr<Tweens> tweens_;
+    // Where the ad network shows its panels: this world's overlay.
+    std::unique_ptr<AdScreen> adScreen_;
     mutable std::unique_ptr<Config> config_;
     std::shared_ptr<SceneObject> sceneRoot_, keptRoot_, overlayRoot_;
     Scheduler scheduler_;

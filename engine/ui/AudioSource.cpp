@@ -1,6 +1,7 @@
 #include "engine/ui/AudioSource.h"
 
-#include "engine/runtime/World.h"
+#include "engine/core/SceneHost.h"
+#include "engine/services/Services.h"
 #include "engine/services/audio/Audio.h"
 
 namespace engine {
@@ -16,20 +17,20 @@ void AudioSource::onStart() {
 }
 
 void AudioSource::play() {
-    world().audio().play(id_, clip_, loop_, volume_);
+    host().services().audio->play(id_, clip_, loop_, volume_);
     playing_ = true;
 }
 
 void AudioSource::stop() {
-    world().audio().stop(id_);
+    host().services().audio->stop(id_);
     playing_ = false;
 }
 
-void AudioSource::playOneShot(const std::string& clip) { world().audio().playOneShot(id_, clip, volume_); }
+void AudioSource::playOneShot(const std::string& clip) { host().services().audio->playOneShot(id_, clip, volume_); }
 
 void AudioSource::setVolume(float volume) {
     volume_ = volume;
-    world().audio().setVolume(id_, volume);
+    host().services().audio->setVolume(id_, volume);
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/ui/Button.h"
 
-#include "engine/runtime/World.h"
+#include "engine/core/SceneHost.h"
 
 namespace engine {
 
 void Button::tap(float, float) {
-    pressedAt_ = world().now();
+    pressedAt_ = host().now();
     click();
 }
 

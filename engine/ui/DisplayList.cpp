@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/runtime/World.h"
+#include "engine/core/SceneHost.h"
 #include "engine/services/Locale.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PictureLibrary.h"
+#include "engine/ui/ShowLabels.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -34,7 +36,10 @@ struct Drawn {
 };
 
 struct Emitter {
-    const World& world;
+    const SceneHost& host;
+    const Locale& locale;
+    // The "Show labels" assist: pictures' captions drawn over them.
+    bool captions;
     PictureLibrary& pictures;
     const TextLayout& layout;
     DisplayList& out;
@@ -94,8 +99,7 @@ struct Emitter {
         }
         shape(d, r, *shapeName, color);
         // Captions name the object (text mode, screen readers); drawn only with the assist.
-        if (!world.showCaptions || !world.showCaptions()) return;
-        const Locale& locale = world.locale();
+        if (!captions) return;
         const std::string* caption = &locale.pick(p.caption_, p.captionEn_);
         Color captionColor = p.captionColor_;
         if (def) {
@@ -110,7 +114,7 @@ struct Emitter {
     // A short light over a button a finger has just pressed.
     void pressFeedback(const Drawn& d, const Button& b) {
         if (b.pressedAt_ < 0) return;
-        double since = world.now() - b.pressedAt_;
+        double since = host.now() - b.pressedAt_;
         if (since < 0 || since >= kPressSeconds) return;
         shape(d, d.rect(), "round", {1, 1, 1, float(kPressAlpha * (1 - since / kPressSeconds))});
     }
@@ -134,7 +138,7 @@ struct Emitter {
     // every object each frame was a fifth of the build, so each registered
     // type is cast once per build.
     enum class Drawable { None, Picture, Label, Slider, Button };
-    std::vector<std::pair<const TypeInfo*, Drawable>> drawables;
+    std::vector<std::pair<const ComponentType*, Drawable>> drawables;
 
     static Drawable cast(const Component& c) {
         if (dynamic_cast<const Picture*>(&c)) return Drawable::Picture;
@@ -145,7 +149,7 @@ struct Emitter {
     }
 
     Drawable drawableOf(const Component& c) {
-        const TypeInfo* type = c.type();
+        const ComponentType* type = c.type();
         if (!type) return cast(c);
         for (auto& [known, drawable] : drawables)
             if (known == type) return drawable;
@@ -169,7 +173,7 @@ struct Emitter {
     }
 
     // The active subtree below `parent` in drawing order (pre-order), as
-    // World::forEachActive visits it. `path` holds the parent's path (empty
+    // SceneHost::forEachActive visits it. `path` holds the parent's path (empty
     // at a root, whose children's paths are their names) and is given back
     // as it came.
     void drawChildren(const SceneObject& parent, const CanvasTransform& transform, std::string& path) {
@@ -190,18 +194,19 @@ struct Emitter {
 
 }  // namespace
 
-DisplayList buildDisplayList(const World& world, PictureLibrary& pictures, const TextLayout& layout) {
+DisplayList buildDisplayList(const SceneHost& host, PictureLibrary& pictures, const TextLayout& layout) {
     DisplayList list;
     list.commands.reserve(kTypicalCommands);
-    Emitter e{world, pictures, layout, list, {}};
+    const Services& services = host.services();
+    Emitter e{host, *services.locale, ShowLabels::enabled(*services.prefs), pictures, layout, list, {}};
     std::string path;
-    for (const SceneObject* root : {&world.sceneRoot(), &world.keptRoot(), &world.overlayRoot()})
+    for (const SceneObject* root : {&host.sceneRoot(), &host.keptRoot(), &host.overlayRoot()})
         e.drawChildren(*root, childTransform({}, root->position(), root->size(), root->scale()), path);
     return list;
 }
 
-DisplayList buildDisplayList(const World& world, PictureLibrary& pictures, const TextMeasure& measure) {
-    return buildDisplayList(world, pictures, TextLayout(measure));
+DisplayList buildDisplayList(const SceneHost& host, PictureLibrary& pictures, const TextMeasure& measure) {
+    return buildDisplayList(host, pictures, TextLayout(measure));
 }
 
 }  // namespace engine

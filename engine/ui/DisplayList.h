@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class World;
+class SceneHost;
 class PictureLibrary;
 
 struct DrawCommand {
@@ -31,8 +31,8 @@ struct DisplayList {
 
 // Labels and captions keep the lines `layout` gave them: a front end that
 // builds every frame with the same layout wraps only texts that changed.
-DisplayList buildDisplayList(const World& world, PictureLibrary& pictures, const TextLayout& layout);
+DisplayList buildDisplayList(const SceneHost& host, PictureLibrary& pictures, const TextLayout& layout);
 // With a layout of its own: every text is wrapped anew (one-off pictures).
-DisplayList buildDisplayList(const World& world, PictureLibrary& pictures, const TextMeasure& measure);
+DisplayList buildDisplayList(const SceneHost& host, PictureLibrary& pictures, const TextMeasure& measure);
 
 }  // namespace engine

@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "engine/runtime/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneHost.h"
 #include "engine/ui/CanvasTransform.h"
 
 namespace engine {
 
-Hit hitTest(const World& world, float x, float y) {
+Hit hitTest(const SceneHost& host, float x, float y) {
     std::vector<SceneObject*> order;
-    world.forEachActive([&](SceneObject& o) { order.push_back(&o); });
+    host.forEachActive([&](SceneObject& o) { order.push_back(&o); });
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         SceneObject& o = **it;
         RectF r = canvasRect(o);
@@ -22,7 +23,7 @@ Hit hitTest(const World& world, float x, float y) {
     return {};
 }
 
-std::optional<Vec2> tapPointFor(const World& world, const SceneObject& object) {
+std::optional<Vec2> tapPointFor(const SceneHost& host, const SceneObject& object) {
     if (!object.activeInHierarchy()) return std::nullopt;
     RectF r = canvasRect(object);
     if (r.w <= 0 || r.h <= 0) return std::nullopt;
@@ -32,7 +33,7 @@ std::optional<Vec2> tapPointFor(const World& world, const SceneObject& object) {
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j) samples.push_back({r.x + r.w * i / 6, r.y + r.h * j / 6});
     for (auto p : samples) {
-        Hit hit = hitTest(world, p.x, p.y);
+        Hit hit = hitTest(host, p.x, p.y);
         if (hit.control && &hit.control->object() == &object) return p;
     }
     return std::nullopt;

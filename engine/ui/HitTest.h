@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class World;
+class SceneHost;
 class Component;
 class SceneObject;
 
@@ -17,8 +17,8 @@ struct Hit {
     float u = 0, v = 0;  // position inside the control's rectangle, 0..1
 };
 
-Hit hitTest(const World& world, float x, float y);
+Hit hitTest(const SceneHost& host, float x, float y);
 // A canvas point at which a tap reaches `object`'s control, if there is one.
-std::optional<Vec2> tapPointFor(const World& world, const SceneObject& object);
+std::optional<Vec2> tapPointFor(const SceneHost& host, const SceneObject& object);
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #include "engine/ui/Label.h"
 
-#include "engine/runtime/World.h"
+#include "engine/core/SceneHost.h"
 #include "engine/services/Locale.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
-const std::string& Label::shownText() const { return world().locale().pick(text_, textEn_); }
+const std::string& Label::shownText() const { return host().services().locale->pick(text_, textEn_); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/RegisterUi.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/services/ads/AdPanel.h"
+#include "engine/ui/AdPanel.h"
 #include "engine/ui/AudioSource.h"
 #include "engine/ui/Blocker.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,8 @@
 #include "engine/ui/ShowLabels.h"
 
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/World.h"
+#include "engine/services/Services.h"
 #include "engine/services/prefs/Preferences.h"
 #include "engine/ui/Picture.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 bool ShowLabels::enabled(const Preferences& prefs) { return prefs.getInt(kKey, 0) == 1; }
 
 void ShowLabels::OnToggle() {
-    Preferences& prefs = world().prefs();
+    Preferences& prefs = *host().services().prefs;
     prefs.setInt(kKey, enabled(prefs) ? 0 : 1);
     prefs.save();
     showState();
@@ -19,7 +20,7 @@ void ShowLabels::OnToggle() {
 void ShowLabels::showState() {
     Ref<Picture> picture = object().getComponent<Picture>();
     if (!picture) return;
-    picture->setSprite(enabled(world().prefs()) ? onPicture_ : offPicture_);
+    picture->setSprite(enabled(*host().services().prefs) ? onPicture_ : offPicture_);
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/Session.h"

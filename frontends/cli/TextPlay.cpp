@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/common/ScreenText.h"
 #include "frontends/cli/Session.h"

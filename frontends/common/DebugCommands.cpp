@@ -9,9 +9,9 @@
 #include <sstream>
 #include <variant>
 
+#include "engine/core/Log.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 #include "frontends/common/GameSession.h"
 #include "game/state/Global.h"

@@ -104,7 +104,6 @@ bool GameSession::startWorld(const std::string& scene, bool continueGame) {
     world_ = std::make_unique<engine::World>(
         types_, resources_, engine::Services{&log_, storage_.prefs.get(), audio_.get(), ads_.get(), &platform_, &locale_},
         templates_);
-    world_->showCaptions = [this] { return engine::ShowLabels::enabled(*storage_.prefs); };
     if (!world_->loadScene(scene)) return false;
     // The main game scene's first frame then loads the saved game.
     if (continueGame && Global::instance) Global::instance->load = true;

@@ -1,6 +1,6 @@
 #include "frontends/common/SlotPreferences.h"
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/prefs/PrefsFile.h"
 
 namespace frontend {

@@ -1,6 +1,6 @@
 #include "frontends/desktop/SdlAudio.h"
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 
 namespace desktop {
 

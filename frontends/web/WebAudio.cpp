@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

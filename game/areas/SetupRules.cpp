@@ -1,8 +1,8 @@
 // Item status tests, the inventory bar, selection and pickup of the area scripts.
 #include "game/areas/SetupRules.h"
 
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"
 

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "engine/content/Config.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "engine/services/platform/Platform.h"
 #include "game/shell/AudioManager.h"
 

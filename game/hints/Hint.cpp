@@ -1,7 +1,7 @@
 #include "game/hints/Hint.h"
 
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "game/hints/HintLadder.h"
 #include "game/shell/AudioManager.h"
 #include "game/state/Global.h"

@@ -1,8 +1,8 @@
 // About: the item close-up's name label and its small puzzles.
 #include "game/inventory/About.h"
 
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "game/shell/AudioManager.h"
 #include "game/state/Global.h"
 

@@ -6,8 +6,8 @@
 #include <charconv>
 
 #include "engine/content/TemplateCache.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Message.h"
 #include "game/state/Global.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/content/TemplateCache.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "game/state/Global.h"
 
 namespace {

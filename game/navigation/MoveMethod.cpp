@@ -6,8 +6,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "game/inventory/Item.h"
 #include "game/navigation/Move.h"
 #include "game/navigation/NavigationTable.h"
@@ -59,7 +60,8 @@ void MoveMethod::onCreate() {
 void MoveMethod::runCommand(const std::string& command) {
     // The commands live in this type's registered operations, so the table
     // of the pack the world was registered with decides what exists.
-    if (!type() || !type()->operation(command)) {
+    const engine::TypeInfo* type = engine::typeInfoOf(*this);
+    if (!type || !type->operation(command)) {
         world().log().error("MoveMethod: there is no navigation command " + command);
         return;
     }

@@ -3,8 +3,8 @@
 // ever started when not already playing, so a track never restarts.
 #include "game/shell/AudioManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 
 thread_local engine::Ref<AudioManager> AudioManager::instance;

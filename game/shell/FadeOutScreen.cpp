@@ -3,8 +3,8 @@
 #include "game/shell/FadeOutScreen.h"
 
 #include "engine/content/ResourceIndex.h"
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "game/shell/OverlayPicture.h"
 
 void FadeOutScreen::onCreate() {

@@ -1,8 +1,8 @@
 // Shared start of the fade overlays and the splash logo.
 #include "game/shell/OverlayPicture.h"
 
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 
 engine::Ref<engine::Picture> takeOverlayPicture(engine::Component& owner, engine::Color& color, float alpha) {
     engine::Ref<engine::Picture> picture = owner.object().getComponent<engine::Picture>();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/content/Config.h"
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/platform/Platform.h"
 
 void allowConfiguredPages(engine::World& world) {

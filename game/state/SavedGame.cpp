@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "engine/services/prefs/Preferences.h"
 #include "game/shell/AudioManager.h"
 #include "game/state/Global.h"

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <random>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "tests/reliability/GameOnDisk.h"
 

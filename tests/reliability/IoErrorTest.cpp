@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/HitTest.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "tests/reliability/GameOnDisk.h"

@@ -5,7 +5,7 @@
 
 #include <iostream>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "tests/reliability/GameOnDisk.h"
 #include "tests/reliability/Snapshots.h"

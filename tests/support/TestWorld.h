@@ -9,7 +9,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RegisterUi.h"
 #include "engine/services/Locale.h"
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/audio/RecordingAudio.h"
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/MemoryPreferences.h"

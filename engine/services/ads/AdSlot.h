@@ -13,8 +13,6 @@
 
 namespace engine {
 
-class AdPanel;
-
 enum class AdKind { Rewarded, Banner, Interstitial };
 
 struct AdSlot {
@@ -35,7 +33,6 @@ struct AdSlot {
 
     bool destroyed = false;
     Ref<SceneObject> panel;  // on screen: the banner, or the full-screen panel
-    Ref<AdPanel> fullScreen;
 
     // Where events go; empty once the game has dropped its handle.
     std::weak_ptr<RewardedAd> rewardedHandle;

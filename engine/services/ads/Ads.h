@@ -10,7 +10,8 @@
 
 namespace engine {
 
-class World;
+class AdScreen;
+class SceneHost;
 
 struct AdRequest {
     std::vector<std::string> testDevices;
@@ -61,8 +62,9 @@ public:
                                                      AdPosition position) = 0;
     virtual std::shared_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId) = 0;
     // Called by the world once per frame with the virtual clock, so that
-    // simulated latency and events follow the same clock as everything else.
-    virtual void update(World& world, double now) = 0;
+    // simulated latency and events follow the same clock as everything else;
+    // a simulated network shows its ads on `screen`.
+    virtual void update(SceneHost& host, AdScreen& screen, double now) = 0;
     // The virtual time of the network's next event (a load that completes, a
     // countdown that ticks), so that a still game can sleep until then;
     // nothing while it waits only for the player.

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/World.h"
-#include "engine/services/ads/AdPanel.h"
+#include "engine/core/SceneHost.h"
+#include "engine/services/Services.h"
+#include "engine/services/ads/AdScreen.h"
 #include "engine/services/platform/Platform.h"
 
 namespace engine {
@@ -64,14 +65,14 @@ std::shared_ptr<InterstitialAd> SimulatedAdNetwork::createInterstitial(const std
     return handle;
 }
 
-void SimulatedAdNetwork::update(World& world, double now) {
+void SimulatedAdNetwork::update(SceneHost& host, AdScreen& screen, double now) {
     // A clock that went back is a new world (a restarted session): the ads of
     // the old one went with it and must not turn up on the new screen.
     if (now + kEpsilon < lastUpdate_) slots_.clear();
     lastUpdate_ = now;
     // Handlers may create ads; those are taken up at the next update.
     auto slots = slots_;
-    for (auto& slot : slots) advance(world, *slot, now);
+    for (auto& slot : slots) advance(host, screen, *slot, now);
     std::erase_if(slots_, [this](const std::shared_ptr<AdSlot>& s) { return !keep(*s); });
 }
 
@@ -98,20 +99,20 @@ bool SimulatedAdNetwork::keep(const AdSlot& slot) const {
     return slot.kind == AdKind::Banner && (slot.loading || slot.panel);
 }
 
-void SimulatedAdNetwork::advance(World& world, AdSlot& slot, double now) {
+void SimulatedAdNetwork::advance(SceneHost& host, AdScreen& screen, AdSlot& slot, double now) {
     if (slot.destroyed) {
-        removePanel(world, slot);
+        removePanel(screen, slot);
         slot.showing = false;
         slot.loaded = false;
         return;
     }
     takeRequests(slot, now);
-    advanceLoad(world, slot, now);
+    advanceLoad(host, screen, slot, now);
     if (slot.showRequested && !slot.destroyed) {
         slot.showRequested = false;
-        startShow(world, slot, now);
+        startShow(screen, slot, now);
     }
-    if (slot.showing && !slot.destroyed) advanceShow(world, slot, now);
+    if (slot.showing && !slot.destroyed) advanceShow(screen, slot, now);
 }
 
 void SimulatedAdNetwork::takeRequests(AdSlot& slot, double now) {
@@ -124,16 +125,16 @@ void SimulatedAdNetwork::takeRequests(AdSlot& slot, double now) {
     slot.requests.clear();
 }
 
-void SimulatedAdNetwork::advanceLoad(World& world, AdSlot& slot, double now) {
+void SimulatedAdNetwork::advanceLoad(SceneHost& host, AdScreen& screen, AdSlot& slot, double now) {
     if (!slot.loading) return;
-    if (!world.platform().networkReachable()) finishLoad(world, slot, "Network error: no connection");
+    if (!host.services().platform->networkReachable()) finishLoad(screen, slot, "Network error: no connection");
     else if (now + kEpsilon < slot.loadDue) return;
-    else if (settings_.failLoad) finishLoad(world, slot, "Internal error");
-    else if (!settings_.fill) finishLoad(world, slot, "No fill");
-    else finishLoad(world, slot, "");
+    else if (settings_.failLoad) finishLoad(screen, slot, "Internal error");
+    else if (!settings_.fill) finishLoad(screen, slot, "No fill");
+    else finishLoad(screen, slot, "");
 }
 
-void SimulatedAdNetwork::finishLoad(World& world, AdSlot& slot, const std::string& error) {
+void SimulatedAdNetwork::finishLoad(AdScreen& screen, AdSlot& slot, const std::string& error) {
     slot.loading = false;
     slot.loaded = error.empty();
     if (slot.kind == AdKind::Banner) {
@@ -141,7 +142,7 @@ void SimulatedAdNetwork::finishLoad(World& world, AdSlot& slot, const std::strin
         if (slot.loaded && !slot.panel) {
             const std::string& image =
                 slot.size == BannerSize::MediumRectangle ? settings_.rectangleImage : settings_.bannerImage;
-            slot.panel = buildBannerPanel(world, slot.size, slot.position, image);
+            slot.panel = screen.showBanner(slot.size, slot.position, image);
         }
         return;
     }
@@ -150,7 +151,7 @@ void SimulatedAdNetwork::finishLoad(World& world, AdSlot& slot, const std::strin
     else emit(slot.rewardedHandle, &RewardedAd::onFailedToLoad, error);
 }
 
-void SimulatedAdNetwork::startShow(World& world, AdSlot& slot, double now) {
+void SimulatedAdNetwork::startShow(AdScreen& screen, AdSlot& slot, double now) {
     std::string failure;
     if (showingFullScreen()) failure = "Another ad is showing";
     else if (!slot.loaded) failure = "The ad is not loaded";
@@ -166,24 +167,22 @@ void SimulatedAdNetwork::startShow(World& world, AdSlot& slot, double now) {
     slot.showing = true;
     slot.shownAt = now;
     slot.rewardEarned = false;
-    slot.fullScreen = buildFullScreenAdPanel(world, settings_.panelImage);
-    if (slot.fullScreen) slot.panel = slot.fullScreen->object().ref();
+    slot.panel = screen.showFullScreen(settings_.panelImage);
     shows_.push_back({slot.kind, slot.adUnitId, now});
     if (slot.kind == AdKind::Rewarded) emit(slot.rewardedHandle, &RewardedAd::onOpening);
 }
 
-void SimulatedAdNetwork::advanceShow(World& world, AdSlot& slot, double now) {
+void SimulatedAdNetwork::advanceShow(AdScreen& screen, AdSlot& slot, double now) {
     double remaining = settings_.adSeconds - (now - slot.shownAt);
     bool rewarded = slot.kind == AdKind::Rewarded;
     if (remaining > kEpsilon) {
         int seconds = int(std::ceil(remaining - kEpsilon));
-        if (slot.fullScreen)
-            slot.fullScreen->setStatus("残り " + std::to_string(seconds) + " 秒",
-                                       std::to_string(seconds) + " s left");
+        if (slot.panel)
+            screen.setStatus(*slot.panel, "残り " + std::to_string(seconds) + " 秒", std::to_string(seconds) + " s left");
     } else {
-        if (slot.fullScreen) {
-            if (rewarded) slot.fullScreen->setStatus("報酬を獲得しました", "Reward earned");
-            else slot.fullScreen->setStatus("広告は終わりました", "The ad has finished");
+        if (slot.panel) {
+            if (rewarded) screen.setStatus(*slot.panel, "報酬を獲得しました", "Reward earned");
+            else screen.setStatus(*slot.panel, "広告は終わりました", "The ad has finished");
         }
         if (rewarded && !slot.rewardEarned) {
             slot.rewardEarned = true;
@@ -191,17 +190,16 @@ void SimulatedAdNetwork::advanceShow(World& world, AdSlot& slot, double now) {
         }
     }
     if (slot.destroyed || !slot.showing) return;
-    if (slot.fullScreen && !slot.fullScreen->closeRequested()) return;
-    removePanel(world, slot);
+    if (slot.panel && !screen.closeRequested(*slot.panel)) return;
+    removePanel(screen, slot);
     slot.showing = false;
     if (rewarded) emit(slot.rewardedHandle, &RewardedAd::onClosed);
     else emit(slot.interstitialHandle, &InterstitialAd::onClosed);
 }
 
-void SimulatedAdNetwork::removePanel(World& world, AdSlot& slot) {
-    world.destroy(slot.panel);
+void SimulatedAdNetwork::removePanel(AdScreen& screen, AdSlot& slot) {
+    screen.remove(slot.panel);
     slot.panel.reset();
-    slot.fullScreen.reset();
 }
 
 size_t SimulatedAdNetwork::loadCount(AdKind kind) const {

@@ -54,7 +54,7 @@ public:
     std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, BannerSize size,
                                              AdPosition position) override;
     std::shared_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId) override;
-    void update(World& world, double now) override;
+    void update(SceneHost& host, AdScreen& screen, double now) override;
     std::optional<double> nextDue(double now) const override;
 
     const std::string& applicationId() const { return applicationId_; }
@@ -70,13 +70,13 @@ public:
 
 private:
     std::shared_ptr<AdSlot> addSlot(AdKind kind, const std::string& adUnitId);
-    void advance(World& world, AdSlot& slot, double now);
+    void advance(SceneHost& host, AdScreen& screen, AdSlot& slot, double now);
     void takeRequests(AdSlot& slot, double now);
-    void advanceLoad(World& world, AdSlot& slot, double now);
-    void finishLoad(World& world, AdSlot& slot, const std::string& error);
-    void startShow(World& world, AdSlot& slot, double now);
-    void advanceShow(World& world, AdSlot& slot, double now);
-    void removePanel(World& world, AdSlot& slot);
+    void advanceLoad(SceneHost& host, AdScreen& screen, AdSlot& slot, double now);
+    void finishLoad(AdScreen& screen, AdSlot& slot, const std::string& error);
+    void startShow(AdScreen& screen, AdSlot& slot, double now);
+    void advanceShow(AdScreen& screen, AdSlot& slot, double now);
+    void removePanel(AdScreen& screen, AdSlot& slot);
     bool keep(const AdSlot& slot) const;
 
     AdSimulation settings_;

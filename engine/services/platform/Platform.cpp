@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

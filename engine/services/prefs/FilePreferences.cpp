@@ -2,7 +2,7 @@
 // FilePreferences.h).
 #include "engine/services/prefs/FilePreferences.h"
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/PictureLibrary.h"
+#include "engine/ui/ShowLabels.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -51,12 +52,11 @@ TEST(DisplayList, APictureResourceGivesColourShapeAndCaptionDrawnOnlyWithTheAssi
     EXPECT_EQ(list.commands[0].shape, "circle");
     EXPECT_EQ(list.commands[0].color, (Color{1, 0.8f, 0, 1}));
 
-    bool labels = true;
-    tw->showCaptions = [&] { return labels; };
+    tw.prefs.setInt(ShowLabels::kKey, 1);
     list = buildDisplayList(*tw, pictures, approximateTextWidth);
     ASSERT_EQ(list.commands.size(), 2u);
     EXPECT_EQ(list.commands[1].text, "脱出");
-    labels = false;
+    tw.prefs.setInt(ShowLabels::kKey, 0);
     EXPECT_EQ(buildDisplayList(*tw, pictures, approximateTextWidth).commands.size(), 1u);
 }
 

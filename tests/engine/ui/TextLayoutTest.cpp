@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PictureLibrary.h"
+#include "engine/ui/ShowLabels.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
@@ -41,14 +42,14 @@ struct Fixture {
         return approximateTextWidth(s, size);
     };
     TextLayout kept{counted};
-    bool captions = true;
-
     Fixture() {
         tw.add("scenes/one.json", kScene);
         tw.make();
-        tw->showCaptions = [this] { return captions; };
+        showCaptions(true);
         tw->loadScene("one");
     }
+    // The "Show labels" assist, which draws the picture's caption.
+    void showCaptions(bool on) { tw.prefs.setInt(ShowLabels::kKey, on ? 1 : 0); }
     Label& note() { return *tw->findAny("note")->getComponent<Label>(); }
     Picture& box() { return *tw->findAny("box")->getComponent<Picture>(); }
     // The texts as the kept layout draws them, and whether it measured anything.
@@ -111,10 +112,10 @@ TEST(TextLayout, TextHiddenAndShownAgainOrAnotherLayoutStillGetsItsOwnLines) {
     bool measured = false;
     f.drawKept(measured);
     // Nothing to draw for a while: the kept lines wait for the text's return.
-    f.captions = false;
+    f.showCaptions(false);
     f.note().color_.a = 0;
     EXPECT_EQ(f.drawKept(measured), "");
-    f.captions = true;
+    f.showCaptions(true);
     f.note().color_.a = 1;
     std::string shown = f.drawKept(measured);
     EXPECT_FALSE(measured);

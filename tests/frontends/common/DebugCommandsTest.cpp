@@ -109,10 +109,12 @@ TEST_F(DebugConsoleCommands, ReloadShowsTheEditedPackInTheSameSceneWithProgressK
   "components": [{"type": "MoveMethod"}],
   "children": [{"name": "back", "rect": [285, 830, 150, 80],
     "components": [{"type": "Button", "caption": "戻る", "captionEn": "Return", "onTap": "MoveMethod.GotoRoom1"}]}]})");
-    const engine::World* before = &session.world();
+    // A fresh world may well be made where the old one was, so the old one
+    // is told by an object of its own.
+    session.world().createObject("OldWorld", session.world().keptRoot());
 
     EXPECT_EQ(run("reload"), "reloaded " + pack.string() + "\n");
-    EXPECT_NE(&session.world(), before) << "a fresh world from the new pack";
+    EXPECT_FALSE(session.world().findAny("OldWorld")) << "a fresh world from the new pack";
     EXPECT_EQ(session.world().sceneName(), "main");
     EXPECT_EQ(session.gameScene(), "naka1");
     EXPECT_EQ(Global::itemStatus(4), "got");

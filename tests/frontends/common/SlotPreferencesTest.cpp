@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "frontends/common/SlotPreferences.h"
 #include "engine/services/prefs/PrefsFile.h"
 

@@ -1,6 +1,6 @@
 #include "tests/game/areas/AreaWorld.h"
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "game/navigation/Move.h"
 

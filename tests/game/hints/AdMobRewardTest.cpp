@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "game/hints/AdMobReward.h"
 #include "tests/game/hints/HintFixture.h"
 

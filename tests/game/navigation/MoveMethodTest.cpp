@@ -5,7 +5,7 @@
 #include <functional>
 #include <set>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "game/navigation/NavigationTable.h"
 #include "game/shell/AudioManager.h"
 #include "game/state/ProgressFlags.h"

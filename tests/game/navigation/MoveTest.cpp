@@ -2,7 +2,7 @@
 // stage's start-up after the inventory bar's.
 #include <gtest/gtest.h>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "game/navigation/Move.h"
 #include "tests/game/navigation/NavigationWorld.h"
 

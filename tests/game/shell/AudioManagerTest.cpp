@@ -2,8 +2,8 @@
 // never restarts, and the single live instance.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/services/Log.h"
 #include "game/shell/AudioManager.h"
 #include "tests/support/GameWorld.h"
 

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/ads/AdPanel.h"
 #include "engine/services/ads/SimulatedAdNetwork.h"
+#include "engine/ui/AdPanel.h"
 #include "engine/ui/CanvasTransform.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/services/prefs/PrefsFile.h"
 #include "tests/engine/services/prefs/FaultyFileSystem.h"

@@ -1,4 +1,4 @@
-#include "engine/services/Log.h"
+#include "engine/core/Log.h"
 
 #include <ostream>
 

@@ -8,11 +8,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/services/ads/Ads.h"
+#include "engine/services/ads/AdScreen.h"
 
 namespace engine {
 
 class Label;
+class SceneHost;
 
 inline const char* const kAdMarker = "広告のシミュレーション";
 inline const char* const kAdMarkerEn = "simulated advertisement";
@@ -35,12 +36,22 @@ private:
     bool closeRequested_ = false;
 };
 
-// A full-screen panel ("AdPanel", with "AdMarker", "AdStatus", "AdClose"),
-// drawn with `image` when one is named.
-Ref<AdPanel> buildFullScreenAdPanel(World& world, const std::string& image = "");
-// A banner panel ("AdBanner") at its place on the canvas, drawn with `image`
-// when one is named.
-Ref<SceneObject> buildBannerPanel(World& world, BannerSize size, AdPosition position, const std::string& image = "");
+// The panels in the overlay of one world: a full-screen one is "AdPanel"
+// (with "AdMarker", "AdStatus", "AdClose"), a banner "AdBanner".
+class OverlayAdScreen : public AdScreen {
+public:
+    explicit OverlayAdScreen(SceneHost& host) : host_(host) {}
+
+    Ref<SceneObject> showFullScreen(const std::string& image) override;
+    Ref<SceneObject> showBanner(BannerSize size, AdPosition position, const std::string& image) override;
+    void setStatus(SceneObject& fullScreen, const std::string& japanese, const std::string& english) override;
+    bool closeRequested(const SceneObject& fullScreen) const override;
+    void remove(const Ref<SceneObject>& panel) override;
+
+private:
+    SceneHost& host_;
+};
+
 // Where a banner of `size` sits on the canvas.
 RectF bannerRect(BannerSize size, AdPosition position);
 
