@@ -42,18 +42,42 @@ std::optional<SDL_Color> mainColour(SDL_Surface* surface) {
 }
 
 std::optional<SDL_Color> backdropColour(const engine::DisplayList& list, const engine::ResourceIndex& resources) {
+    auto wholeCanvas = [](const engine::RectF& r) {
+        return r.x <= 0 && r.y <= 0 && r.x + r.w >= engine::kCanvasWidth && r.y + r.h >= engine::kCanvasHeight;
+    };
+    auto flatFill = [&](const engine::DrawCommand& c) {
+        return c.kind == engine::DrawCommand::Kind::Fill && (c.shape.empty() || c.shape == "rect") && wholeCanvas(c.rect);
+    };
     if (list.commands.empty()) return std::nullopt;
     const engine::DrawCommand& back = list.commands.front();
-    const engine::RectF& r = back.rect;
-    bool wholeCanvas = r.x <= 0 && r.y <= 0 && r.x + r.w >= engine::kCanvasWidth && r.y + r.h >= engine::kCanvasHeight;
-    if (back.kind != engine::DrawCommand::Kind::Image || !wholeCanvas || back.color.a < 1) return std::nullopt;
-    SDL_Surface* small = rasteriseSvg(resources, back.image, std::max(1, int(std::lround(r.w / kShrink))),
-                                      std::max(1, int(std::lround(r.h / kShrink))));
-    std::optional<SDL_Color> colour = mainColour(small);
-    if (small) SDL_FreeSurface(small);
+    if (!wholeCanvas(back.rect) || back.color.a < 1) return std::nullopt;
+    std::optional<SDL_Color> colour;
+    if (flatFill(back)) {
+        colour = sdlColor(back.color);
+    } else if (back.kind == engine::DrawCommand::Kind::Image) {
+        const engine::RectF& r = back.rect;
+        SDL_Surface* small = rasteriseSvg(resources, back.image, std::max(1, int(std::lround(r.w / kShrink))),
+                                          std::max(1, int(std::lround(r.h / kShrink))));
+        colour = mainColour(small);
+        if (small) SDL_FreeSurface(small);
+        auto tint = [](Uint8& channel, float by) { channel = Uint8(std::lround(channel * std::clamp(by, 0.0f, 1.0f))); };
+        if (colour) {
+            tint(colour->r, back.color.r);
+            tint(colour->g, back.color.g);
+            tint(colour->b, back.color.b);
+        }
+    }
     if (!colour) return std::nullopt;
-    auto tint = [](Uint8 channel, float by) { return Uint8(std::lround(channel * std::clamp(by, 0.0f, 1.0f))); };
-    return SDL_Color{tint(colour->r, back.color.r), tint(colour->g, back.color.g), tint(colour->b, back.color.b), 255};
+    // Veils over the whole canvas (a scene fading in from black) blend over it.
+    for (size_t i = 1; i < list.commands.size(); ++i)
+        if (flatFill(list.commands[i])) {
+            SDL_Color veil = sdlColor(list.commands[i].color);
+            auto over = [&veil](Uint8& under, Uint8 on) { under = Uint8((on * veil.a + under * (255 - veil.a) + 127) / 255); };
+            over(colour->r, veil.r);
+            over(colour->g, veil.g);
+            over(colour->b, veil.b);
+        }
+    return colour;
 }
 
 void drawBackdrop(SDL_Renderer* renderer, const SDL_Color& colour) {

@@ -1,7 +1,8 @@
 // The window's first frame needs no art rasterised at full size, nor the
-// font: the canvas filled with the main colour of the scene's backmost
-// picture, found by rasterising that image at a twentieth of its size (well
-// under a millisecond). The whole picture follows as soon as its art is
+// font: the canvas filled with the colour of what the scene draws first
+// over the whole canvas: a fill's own colour, or an image's main colour,
+// found by rasterising it at a twentieth of its size (well under a
+// millisecond). The whole picture follows as soon as its art is
 // rasterised, so the player sees the scene's colour first, not a black window.
 #pragma once
 #include <SDL.h>
@@ -21,9 +22,10 @@ namespace desktop {
 // the mean of the largest group. Empty for an empty surface.
 std::optional<SDL_Color> mainColour(SDL_Surface* surface);
 
-// The main colour of the list's first command when that is an opaque image
-// over the whole canvas, tinted as it is drawn; empty otherwise (the first
-// frame is then drawn in full).
+// The colour of the list's first command when that is opaque over the whole
+// canvas: a rectangle's own, an image's main colour tinted as it is drawn;
+// with the fills over the whole canvas that follow (veils) blended over it.
+// Empty otherwise: the first frame is then drawn in full.
 std::optional<SDL_Color> backdropColour(const engine::DisplayList& list, const engine::ResourceIndex& resources);
 
 // The canvas in `colour` with black bars around it, into the back buffer.

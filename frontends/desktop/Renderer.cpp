@@ -19,8 +19,6 @@ constexpr float kCornerRadius = 24;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-SDL_Color sdlColor(const engine::Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-
 // The whole pixels whose centres a rectangle in window pixels covers, as a
 // GPU fills it; SDL's software renderer would cut a fractional edge off.
 SDL_Rect pixelsCovered(float x, float y, float w, float h) {
@@ -29,6 +27,8 @@ SDL_Rect pixelsCovered(float x, float y, float w, float h) {
 }
 
 }  // namespace
+
+SDL_Color sdlColor(const engine::Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, FontFile font, const engine::ResourceIndex& resources)
     : window_(window), renderer_(renderer), fontFile_(std::move(font)), images_(renderer, resources) {}

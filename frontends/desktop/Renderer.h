@@ -23,6 +23,9 @@ class ResourceIndex;
 
 namespace desktop {
 
+// The engine's colour (channels 0 to 1) in SDL's bytes.
+SDL_Color sdlColor(const engine::Color& c);
+
 class Renderer {
 public:
     // `window` may be null when drawing into a surface; `resources` holds the art.

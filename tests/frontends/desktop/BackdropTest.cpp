@@ -1,6 +1,6 @@
-// The window's first frame: the colour that covers most of the backmost
-// picture, taken only when that picture is an opaque image over the whole
-// canvas.
+// The window's first frame: the colour of what the scene draws first over
+// the whole canvas, an opaque fill's own or the colour that covers most of
+// an opaque image, under the veils drawn over the whole canvas after it.
 #include <gtest/gtest.h>
 
 #include "engine/content/ResourceIndex.h"
@@ -75,18 +75,33 @@ TEST(Backdrop, ComesFromAnOpaqueImageOverTheWholeCanvasDrawnFirst) {
     const engine::RectF whole{0, 0, 720, 1280};
     engine::DrawCommand fill;
     fill.rect = whole;
+    fill.shape = "rect";
+    fill.color = {0.2f, 0.4f, 0.6f, 1};
+    engine::DrawCommand round = fill;
+    round.shape = "round";
+    engine::DrawCommand translucent = fill;
+    translucent.color.a = 0.9f;
 
     engine::DisplayList scene{{image("art/kit/back", whole), image("art/kit/broken", {0, 0, 10, 10})}};
     expectColour(desktop::backdropColour(scene, resources), {0xe0, 0xf0, 0xff}, "the back image");
     engine::DisplayList tinted{{image("art/kit/back", {-10, -10, 740, 1300}, {0.5f, 1, 1, 1})}};
     expectColour(desktop::backdropColour(tinted, resources), {0x70, 0xf0, 0xff}, "tinted, past the edges");
+    engine::DisplayList filled{{fill, image("art/kit/back", whole)}};
+    expectColour(desktop::backdropColour(filled, resources), {51, 102, 153}, "a fill drawn first");
+    engine::DrawCommand veil = fill, partial = fill;
+    veil.color = {0, 0, 0, 0.8f};
+    partial.rect = {0, 0, 720, 600};
+    partial.color = {1, 1, 1, 1};
+    engine::DisplayList fadingIn{{image("art/kit/back", whole), partial, veil}};
+    expectColour(desktop::backdropColour(fadingIn, resources), {45, 48, 51}, "under a black veil at 0.8");
 
     struct Case {
         const char* what;
         engine::DisplayList list;
     } none[] = {
         {"nothing drawn", {}},
-        {"a fill drawn first", {{fill, image("art/kit/back", whole)}}},
+        {"a rounded fill", {{round}}},
+        {"a translucent fill", {{translucent, image("art/kit/back", whole)}}},
         {"an image short of the bottom edge", {{image("art/kit/back", {0, 0, 720, 1270})}}},
         {"an image fading in", {{image("art/kit/back", whole, {1, 1, 1, 0.5f})}}},
         {"an image that does not rasterise", {{image("art/kit/broken", whole)}}},
