@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "authoring/ExploreReport.h"
 #include "authoring/Explorer.h"
 #include "frontends/cli/ScriptRunner.h"
+#include "frontends/common/CommandLine.h"
 
 namespace authoring {
 
@@ -25,29 +27,34 @@ struct ExploreArgs {
     bool progress = false;
 };
 
-bool parseArgs(const std::vector<std::string>& words, ExploreArgs& a, std::string& error) {
-    for (size_t i = 1; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        bool valued = w == "--json" || w == "--walkthrough" || w == "--max-states" || w == "--jobs";
-        if (valued && i + 1 >= words.size()) {
-            error = w + " needs a value";
+// A count of one or more, for --max-states and --jobs.
+std::function<bool(const std::string&, std::string&)> positive(const std::string& name,
+                                                                std::function<void(long)> into) {
+    return [name, into](const std::string& value, std::string& error) {
+        char* end = nullptr;
+        long n = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end || n < 1) {
+            error = name + " takes a positive number";
             return false;
         }
-        if (w == "--json") a.json = words[++i];
-        else if (w == "--walkthrough") a.walkthrough = words[++i];
-        else if (w == "--max-states" || w == "--jobs") {
-            char* end = nullptr;
-            long n = std::strtol(words[++i].c_str(), &end, 10);
-            if (*end || n < 1) {
-                error = w + " takes a positive number";
-                return false;
-            }
-            if (w == "--jobs") a.limits.jobs = unsigned(n);
-            else a.limits.maxStates = size_t(n);
-        } else if (w == "--progress") a.progress = true;
-        else if (w == "--by-hint-step") a.limits.byHintStep = true;
-        else {
-            error = "explore does not take " + w;
+        into(n);
+        return true;
+    };
+}
+
+bool parseArgs(const std::vector<std::string>& words, ExploreArgs& a, std::string& error) {
+    frontend::OptionTable table;
+    table.text("--json", a.json)
+        .text("--walkthrough", a.walkthrough)
+        .value("--max-states", positive("--max-states", [&a](long n) { a.limits.maxStates = size_t(n); }))
+        .value("--jobs", positive("--jobs", [&a](long n) { a.limits.jobs = unsigned(n); }))
+        .flag("--progress", [&a] { a.progress = true; })
+        .flag("--by-hint-step", [&a] { a.limits.byHintStep = true; });
+    for (size_t i = 1; i < words.size(); ++i) {
+        frontend::OptionTable::Took took = table.take(words, i, error);
+        if (took == frontend::OptionTable::Took::Failed) return false;
+        if (took == frontend::OptionTable::Took::No) {
+            error = "explore does not take " + words[i];
             return false;
         }
     }

@@ -49,22 +49,25 @@ ExploreWorker::ExploreWorker(const SessionOptions& options, const Solutions& sol
 
 ExploreWorker::~ExploreWorker() = default;
 
-void ExploreWorker::freshSession() {
+bool ExploreWorker::freshSession() {
     session_ = std::make_unique<Session>();
     std::string error;
-    // The options were checked when the command opened its own session.
-    session_->open(options_, error);
+    // The search opened the same pack before it started the workers; a pack
+    // that cannot be opened now (changed on disk meanwhile) rebuilds nothing.
+    if (session_->open(options_, error)) return true;
+    session_.reset();
+    return false;
 }
 
 bool ExploreWorker::rebuild(const Exploration& e, const Recipe& recipe, Expansion& out) {
     ++out.restores;
     if (recipe.base == Recipe::Fresh) {
-        freshSession();
+        if (!freshSession()) return false;
         session_->boot("splash");
     } else {
         SavedRecord record = unpackRecord(e.records[recipe.record]);
         if (!session_ || !writeRecord(session_->prefs(), record)) {
-            freshSession();
+            if (!freshSession()) return false;
             writeRecord(session_->prefs(), record);
         }
         session_->boot("splash");

@@ -128,7 +128,8 @@ private:
     CloseUpWays searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
                                     Expansion& out);
     void checkSolution(const Exploration& e, int state, const Action& action, const Snapshot& after, Expansion& out);
-    void freshSession();
+    // False when the pack cannot be opened.
+    bool freshSession();
 
     const SessionOptions& options_;
     const Solutions& solutions_;

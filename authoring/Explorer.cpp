@@ -198,8 +198,11 @@ Exploration Explorer::run() {
     {
         Session session;
         std::string error;
-        session.open(options_, error);
-        session.boot("splash");
+        if (!session.open(options_, error) || !session.boot("splash")) {
+            e_.problems.push_back("the game cannot be started: " +
+                                  (error.empty() ? std::string("the splash scene does not load") : error));
+            return std::move(e_);
+        }
         Action start{Action::Tap, "start", "", {}};
         settle(session, start.lines);
         intern(takeSnapshot(session), -1, start);

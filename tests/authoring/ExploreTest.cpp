@@ -173,6 +173,21 @@ TEST(Explore, ABrokenSolutionsFileAndBadArgumentsAreRefused) {
     EXPECT_EQ(escape({"--content", dir, "explore", "--max-states", "none"}, out), 2);
     EXPECT_EQ(escape({"--content", dir, "explore", "--jobs", "0"}, out), 2);
     EXPECT_EQ(escape({"--content", dir, "explore", "--fast"}, out), 2);
+    EXPECT_EQ(escape({"--content", dir, "explore", "--json"}, out), 2);
+    EXPECT_NE(out.find("--json needs a value"), std::string::npos) << out;
+}
+
+// The search in-process, as the benchmark and these tests run it, on a pack
+// that does not open: a problem that says so, not a crash.
+TEST(Explore, APackThatCannotBeOpenedIsAProblem) {
+    std::string dir = pack("");
+    std::ofstream(dir + "/config.json") << "{ broken";
+    authoring::SessionOptions o;
+    o.contentDir = dir;
+    authoring::Exploration e = authoring::Explorer(o, {}, {}).run();
+    EXPECT_TRUE(e.states.empty());
+    ASSERT_EQ(e.problems.size(), 1u);
+    EXPECT_EQ(e.problems[0].rfind("the game cannot be started: ", 0), 0u) << e.problems[0];
 }
 
 // The workers' findings are taken in in the order of the queue: the same
