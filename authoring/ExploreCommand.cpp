@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "authoring/ExploreReport.h"
+#include "authoring/ExploreWays.h"
 #include "authoring/Explorer.h"
 #include "frontends/cli/ScriptRunner.h"
 #include "frontends/common/CommandLine.h"
@@ -49,7 +50,8 @@ bool parseArgs(const std::vector<std::string>& words, ExploreArgs& a, std::strin
         .value("--max-states", positive("--max-states", [&a](long n) { a.limits.maxStates = size_t(n); }))
         .value("--jobs", positive("--jobs", [&a](long n) { a.limits.jobs = unsigned(n); }))
         .flag("--progress", [&a] { a.progress = true; })
-        .flag("--by-hint-step", [&a] { a.limits.byHintStep = true; });
+        .flag("--by-hint-step", [&a] { a.limits.byHintStep = true; })
+        .flag("--plain", [&a] { a.limits.freeMovesAsOne = false; });
     for (size_t i = 1; i < words.size(); ++i) {
         frontend::OptionTable::Took took = table.take(words, i, error);
         if (took == frontend::OptionTable::Took::Failed) return false;
@@ -63,8 +65,9 @@ bool parseArgs(const std::vector<std::string>& words, ExploreArgs& a, std::strin
 
 // From the ending back to the title: a short search of its own.
 std::vector<const Action*> wayBackToTitle(const Exploration& back) {
-    for (size_t s = 0; s < back.states.size(); ++s)
-        if (back.states[s].summary.toplevel == "title") return Explorer::pathTo(back, int(s));
+    const ExploreWays ways(back);
+    for (int p : ways.byDistance())
+        if (back.states[ways.stateOf(p)].summary.toplevel == "title") return ways.wayTo(p);
     return {};
 }
 
@@ -104,9 +107,10 @@ std::string replay(const SessionOptions& options, const std::string& script) {
 
 // The walkthrough as a script, checked by a replay; "" with a problem added
 // when there is none.
-std::string walkthrough(const SessionOptions& options, const Solutions& solutions, const Exploration& e, int ending,
-                        std::vector<std::string>& problems) {
-    std::vector<const Action*> toEnding = Explorer::pathTo(e, ending);
+std::string walkthrough(const SessionOptions& options, const Solutions& solutions, const Exploration& e,
+                        const ExploreReport& report, std::vector<std::string>& problems) {
+    const int ending = report.ending;
+    std::vector<const Action*> toEnding = report.endingWay;
     toEnding.insert(toEnding.begin(), &e.states[0].via);  // from the boot to the first screen
     ExploreLimits limits;
     limits.goal = "title";
@@ -172,7 +176,7 @@ int exploreCommand(const SessionOptions& options, const std::vector<std::string>
     ExploreReport report = analyse(e, probe.resources());
     report.problems.insert(report.problems.begin(), fileProblems.begin(), fileProblems.end());
     std::string script;
-    if (report.ending >= 0) script = walkthrough(options, solutions, e, report.ending, report.problems);
+    if (report.ending >= 0) script = walkthrough(options, solutions, e, report, report.problems);
 
     printReport(report, out);
     out << "explore: searched in " << seconds << " s, " << e.restores << " rebuilds (" << e.fastRestores

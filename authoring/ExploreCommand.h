@@ -10,7 +10,8 @@
 namespace authoring {
 
 // `words` are the command and its arguments:
-//   explore [--json FILE] [--walkthrough FILE] [--max-states N] [--jobs N] [--by-hint-step] [--progress]
+//   explore [--json FILE] [--walkthrough FILE] [--max-states N] [--jobs N] [--by-hint-step] [--plain]
+//           [--progress]
 // Exit status 0 when the ending can be reached, nothing soft-locks, every
 // game scene and item can be reached and every solution holds; 1 otherwise;
 // 2 for a usage error.

@@ -8,53 +8,17 @@
 #include <set>
 #include <sstream>
 
+#include "authoring/ExploreWays.h"
 #include "engine/content/ResourceIndex.h"
 
 namespace authoring {
 
 namespace {
 
-std::vector<std::string> labels(const Exploration& e, int state) {
+std::vector<std::string> labels(const std::vector<const Action*>& way) {
     std::vector<std::string> out;
-    for (const Action* a : Explorer::pathTo(e, state)) out.push_back(a->label);
+    for (const Action* a : way) out.push_back(a->label);
     return out;
-}
-
-// A new game started over a saved one gives up the player's progress: it
-// is no way out of a soft-lock. It is a move from outside the main game
-// scene (the title) that changes a saved game.
-bool overwritesSavedGame(const Exploration& e, int from, int to) {
-    const ExploredState& s = e.states[from];
-    return s.summary.scene.empty() && !e.records[s.record].empty() && s.record != e.states[to].record;
-}
-
-// States from which some state showing the ending can be reached. A state
-// the search did not go on from counts as one: one that ends its step
-// (searching by hint step), one still waiting when the search stopped early,
-// one that could not be rebuilt (a problem of its own). So every state left
-// over is stuck for good, however early the search stopped.
-std::vector<bool> canFinish(const Exploration& e, const std::string& goal) {
-    std::vector<std::vector<int>> back(e.states.size());
-    for (size_t s = 0; s < e.states.size(); ++s)
-        for (int n : e.states[s].next)
-            if (!overwritesSavedGame(e, int(s), n)) back[n].push_back(int(s));
-    std::vector<bool> ok(e.states.size(), false);
-    std::vector<int> todo;
-    for (size_t s = 0; s < e.states.size(); ++s)
-        if (e.states[s].summary.toplevel == goal || !e.states[s].expanded) {
-            ok[s] = true;
-            todo.push_back(int(s));
-        }
-    while (!todo.empty()) {
-        int s = todo.back();
-        todo.pop_back();
-        for (int p : back[s])
-            if (!ok[p]) {
-                ok[p] = true;
-                todo.push_back(p);
-            }
-    }
-    return ok;
 }
 
 std::vector<std::string> gameScenesOf(const engine::ResourceIndex& resources) {
@@ -115,31 +79,41 @@ ExploreReport analyse(const Exploration& e, const engine::ResourceIndex& resourc
     ExploreReport r;
     r.states = e.states.size();
     r.complete = e.complete;
-    for (auto& s : e.states) r.moves += s.next.size();
+    for (auto& s : e.states) r.moves += s.moves.size();
     r.problems = e.problems;
+    const ExploreWays ways(e);
+    auto wayTo = [&](int state, int member = 0) { return labels(ways.wayTo(ways.place(state, member))); };
     for (int start : e.stepStarts)
         r.stepLines.push_back("hint step " + std::to_string(e.states[start].summary.hintStep) + ": from " +
-                              describe(e.states[start].summary) + ", " + std::to_string(labels(e, start).size()) +
+                              describe(e.states[start].summary) + ", " + std::to_string(wayTo(start).size()) +
                               " actions in");
     if (!e.complete) r.problems.push_back("the search stopped at " + std::to_string(r.states) + " states: raise --max-states");
 
     const std::string goal = "ending";
-    for (size_t s = 0; s < e.states.size() && r.ending < 0; ++s)
-        if (e.states[s].summary.toplevel == goal) r.ending = int(s);
-    if (r.ending >= 0) r.pathToEnding = labels(e, r.ending);
-    else r.problems.push_back("the ending cannot be reached");
+    for (int p : ways.byDistance())
+        if (r.ending < 0 && e.states[ways.stateOf(p)].summary.toplevel == goal) r.ending = ways.stateOf(p);
+    if (r.ending >= 0) {
+        r.pathToEnding = wayTo(r.ending);
+        for (const Action* a : ways.wayTo(ways.place(r.ending, 0))) r.endingWay.push_back(a);
+    } else {
+        r.problems.push_back("the ending cannot be reached");
+    }
 
     std::set<std::string> reached;
     std::set<int> obtained;
     for (size_t s = 0; s < e.states.size(); ++s) {
         const StateSummary& sum = e.states[s].summary;
-        if (!sum.scene.empty()) reached.insert(sum.scene);
+        for (auto& m : e.states[s].members)
+            if (!m.scene.empty()) reached.insert(m.scene);
         obtained.insert(sum.got.begin(), sum.got.end());
         obtained.insert(sum.used.begin(), sum.used.end());
         r.mostHeld = std::max(r.mostHeld, int(sum.got.size()));
-        if (r.fullPickup < 0 && int(sum.got.size()) > sum.slotsFilled) r.fullPickup = int(s);
     }
-    if (r.fullPickup >= 0) r.fullPickupPath = labels(e, r.fullPickup);
+    for (int p : ways.byDistance()) {
+        const StateSummary& sum = e.states[ways.stateOf(p)].summary;
+        if (r.fullPickup < 0 && int(sum.got.size()) > sum.slotsFilled) r.fullPickup = ways.stateOf(p);
+    }
+    if (r.fullPickup >= 0) r.fullPickupPath = wayTo(r.fullPickup);
     for (auto& scene : gameScenesOf(resources)) {
         (reached.count(scene) ? r.scenesReached : r.scenesUnreachable).push_back(scene);
         if (!reached.count(scene)) r.problems.push_back("game scene " + scene + " cannot be reached");
@@ -150,20 +124,25 @@ ExploreReport analyse(const Exploration& e, const engine::ResourceIndex& resourc
     // With no ending at all every state would count; a search stopped early
     // may still prove some stuck.
     if (r.ending >= 0 || !e.complete) {
-        std::vector<bool> ok = canFinish(e, goal);
-        // One entry per place of getting stuck, with the shortest way there.
-        for (size_t s = 0; s < e.states.size(); ++s) {
-            const ExploredState& st = e.states[s];
-            if (ok[s] || !st.expanded) continue;
-            ++r.softLockedStates;
+        std::vector<bool> ok = ways.canFinish(goal);
+        // One entry per place of getting stuck, with the shortest way there;
+        // a game scene shown the same way twice (two states walked to it)
+        // counts once.
+        std::set<std::uint64_t> stuck;
+        for (int p : ways.byDistance()) {
+            const ExploredState& st = e.states[ways.stateOf(p)];
+            if (ok[p] || !st.expanded || !stuck.insert(ways.memberAt(p).hash).second) continue;
+            StateSummary here = st.summary;
+            here.scene = ways.memberAt(p).scene;
             bool known = false;
             for (auto& lock : r.softLocks)
-                if (lock.summary.toplevel == st.summary.toplevel && lock.summary.scene == st.summary.scene) {
+                if (lock.summary.toplevel == here.toplevel && lock.summary.scene == here.scene) {
                     ++lock.ways;
                     known = true;
                 }
-            if (!known) r.softLocks.push_back({int(s), st.summary, labels(e, int(s)), 1});
+            if (!known) r.softLocks.push_back({ways.stateOf(p), here, labels(ways.wayTo(p)), 1});
         }
+        r.softLockedStates = stuck.size();
         for (auto& lock : r.softLocks)
             r.problems.push_back("soft-lock at " + describe(lock.summary) + ", after: " + joined(lock.path, "; "));
     }

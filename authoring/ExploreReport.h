@@ -30,6 +30,7 @@ struct ExploreReport {
     std::vector<std::string> stepLines;  // searching by hint step: where each step was searched from
     int ending = -1;  // the nearest state showing the ending, -1 when none
     std::vector<std::string> pathToEnding;  // action labels
+    std::vector<const Action*> endingWay;   // the same actions, of the exploration analysed
     std::vector<std::string> scenesReached, scenesUnreachable;
     std::vector<int> itemsObtained, itemsNeverObtained;
     int mostHeld = 0;

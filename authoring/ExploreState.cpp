@@ -189,6 +189,13 @@ SavedRecord unpackRecord(const std::string& packed) {
     return out;
 }
 
+std::string recordWithScene(const std::string& packed, const std::string& scene) {
+    SavedRecord record = unpackRecord(packed);
+    for (auto& [key, value] : record)
+        if (key == "presentScene") value = scene;
+    return packRecord(record);
+}
+
 std::uint64_t recordHash(const std::string& packed) { return fnv1a(packed); }
 
 bool writeRecord(engine::Preferences& prefs, const SavedRecord& record) {

@@ -60,6 +60,9 @@ std::uint64_t closeUpFingerprint(Session& session);
 std::string packRecord(const SavedRecord& record);
 SavedRecord unpackRecord(const std::string& packed);
 
+// The packed saved game with another game scene as the one the player is in.
+std::string recordWithScene(const std::string& packed, const std::string& scene);
+
 // A fingerprint of a packed saved game.
 std::uint64_t recordHash(const std::string& packed);
 

@@ -85,9 +85,8 @@ bool ExploreWorker::rebuild(const Exploration& e, const Recipe& recipe, Expansio
     return runLines(*session_, recipe.lines, failure);
 }
 
-bool ExploreWorker::walkBack(const Exploration& e, const ExploredState& s) {
-    if (!session_ || s.summary.timed || s.summary.scene.empty() || session_->gameScene().empty() || !Global::instance)
-        return false;
+bool ExploreWorker::walkBack(const std::string& record, const std::string& scene, std::uint64_t hash) {
+    if (!session_ || scene.empty() || session_->gameScene().empty() || !Global::instance) return false;
     engine::Ref<engine::SceneObject> stageOwner = session_->world().find("Move");
     engine::Ref<Move> move = stageOwner ? stageOwner->getComponent<Move>() : nullptr;
     engine::Ref<Item> bar = Item::find(session_->world());
@@ -100,24 +99,23 @@ bool ExploreWorker::walkBack(const Exploration& e, const ExploredState& s) {
     // as a Continue reads it, and the bar shown from it. What the saved game
     // does not hold (flags kept in memory only, an icon's other picture) must
     // already be as in the state: the fingerprint below tells.
-    const std::string& record = e.records[s.record];
     if (packRecord(session_->prefs().entries()) != record) {
         if (!writeRecord(session_->prefs(), unpackRecord(record))) return false;
         Global::instance->OnLoad();
         bar->CreateItemlist();
     }
-    move->OnMove(s.summary.scene);
+    move->OnMove(scene);
     session_->frame();
-    return takeSnapshot(*session_).hash == s.hash;
+    return takeSnapshot(*session_).hash == hash;
 }
 
 bool ExploreWorker::walkBackTo(const Exploration& e, int state) {
     std::vector<const Action*> since;
     int at = state, tries = 0;
     for (; at >= 0 && since.size() <= kMostActionsReplayed; at = e.states[at].parent) {
-        const StateSummary& summary = e.states[at].summary;
-        if (!summary.timed && !summary.scene.empty()) {
-            if (walkBack(e, e.states[at])) break;
+        const ExploredState& s = e.states[at];
+        if (!s.summary.timed && !s.summary.scene.empty()) {
+            if (walkBack(e.records[s.record], s.summary.scene, s.hash)) break;
             if (++tries == kMostWalkBackTries) return false;
         }
         since.push_back(&e.states[at].via);
@@ -129,8 +127,25 @@ bool ExploreWorker::walkBackTo(const Exploration& e, int state) {
     return since.empty() || takeSnapshot(*session_).hash == e.states[state].hash;
 }
 
+bool ExploreWorker::walkBackHere() { return walkBack(here_.record, here_.scene, here_.hash); }
+
 bool ExploreWorker::restore(const Exploration& e, int state, Expansion& out) {
     const ExploredState& s = e.states[state];
+    if (here_.member > 0) {
+        // A member walks back from anywhere in the game scene; else from
+        // the state's own scene, rebuilt first.
+        if (walkBackHere()) {
+            ++out.walkBacks;
+            return true;
+        }
+        Place member = here_;
+        here_ = {state, 0, s.hash, e.records[s.record], s.summary.scene, s.summary.timed};
+        bool back = restore(e, state, out);
+        here_ = member;
+        std::string failure;
+        return back && (walkBackHere() || (runLines(*session_, memberWalks_[here_.member], failure) &&
+                                           takeSnapshot(*session_).hash == here_.hash));
+    }
     if (walkBackTo(e, state)) {
         ++out.walkBacks;
         return true;
@@ -180,17 +195,16 @@ bool ExploreWorker::apply(Action& action, std::uint64_t from, std::string& failu
 
 void ExploreWorker::checkSolution(const Exploration& e, int state, const Action& action, const Snapshot& after,
                                   Expansion& out) {
-    const ExploredState& s = e.states[state];
-    const std::string& before = e.records[s.record];
+    const std::string& before = here_.record;
     Expansion::SolutionTry t{action.puzzle, true, false, false, ""};
-    t.opened = after.record != before || after.summary.scene != s.summary.scene;
+    t.opened = after.record != before || after.summary.scene != here_.scene;
     if (restore(e, state, out)) {
         std::string failure;
         if (runLines(*session_, solutions_.at(action.puzzle).wrong, failure)) {
             std::vector<std::string> ignored;
             settle(*session_, ignored);
             Snapshot wrong = takeSnapshot(*session_);
-            t.wrongOpened = wrong.record != before || wrong.summary.scene != s.summary.scene;
+            t.wrongOpened = wrong.record != before || wrong.summary.scene != here_.scene;
         } else {
             t.failure = failure;
         }
@@ -198,12 +212,18 @@ void ExploreWorker::checkSolution(const Exploration& e, int state, const Action&
     out.solutionTries.push_back(std::move(t));
 }
 
-void ExploreWorker::addEdge(Action action, Snapshot after, const std::unordered_map<std::uint64_t, int>& known,
-                            Expansion& out) {
+void ExploreWorker::addEdge(Action action, Snapshot after, const KnownStates& known, Expansion& out) const {
     std::uint64_t hash = after.hash;
     std::optional<Snapshot> snapshot;
     if (!known.count(hash)) snapshot = std::move(after);
-    out.edges.push_back({std::move(action), hash, std::move(snapshot)});
+    out.edges.push_back({std::move(action), hash, std::move(snapshot), here_.member});
+}
+
+bool ExploreWorker::walkedTo(const Snapshot& after, std::uint64_t withoutStage, const KnownStates& known) {
+    const StateSummary& to = after.summary;
+    return !to.timed && !to.scene.empty() && !known.count(after.hash) &&
+           after.record == recordWithScene(here_.record, to.scene) && closeUpFingerprint(*session_) == withoutStage &&
+           walkBack(after.record, to.scene, after.hash);
 }
 
 CloseUpWays ExploreWorker::searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
@@ -215,7 +235,7 @@ CloseUpWays ExploreWorker::searchCloseUp(const Exploration& e, int state, const 
     for (size_t i = 0; i < inside.size(); ++i) {
         if (i == kMostCloseUpStates) {
             out.problems.push_back("the close-up opened by \"" + labelOf(opening) + "\" in game scene " +
-                                   e.states[state].summary.scene + " has more than " +
+                                   here_.scene + " has more than " +
                                    std::to_string(kMostCloseUpStates) + " states; the rest were not searched");
             break;
         }
@@ -243,28 +263,26 @@ CloseUpWays ExploreWorker::searchCloseUp(const Exploration& e, int state, const 
 }
 
 bool ExploreWorker::followWays(const Exploration& e, int state, const CloseUpWays& ways,
-                               const std::unordered_map<std::uint64_t, int>& known, Expansion& out) {
-    const ExploredState& s = e.states[state];
+                               const KnownStates& known, Expansion& out) {
     std::string failure;
     for (auto& way : ways) {
         if (!restore(e, state, out)) return false;
         if (!runLines(*session_, way, failure)) continue;
         Snapshot after = takeSnapshot(*session_);
-        if (after.hash != s.hash) addEdge({Action::Tap, labelOf(way), "", way}, std::move(after), known, out);
+        if (after.hash != here_.hash) addEdge({Action::Tap, labelOf(way), "", way}, std::move(after), known, out);
     }
     return true;
 }
 
 bool ExploreWorker::examine(const Exploration& e, int state, Action& action, std::uint64_t withoutStage,
-                            const std::unordered_map<std::uint64_t, int>& known, Expansion& out) {
-    const ExploredState& s = e.states[state];
+                            const KnownStates& known, Expansion& out) {
     const std::uint64_t opening = withoutStage ? recordHash(std::to_string(withoutStage) + "|" + action.label) : 0;
     if (opening)
         if (std::optional<CloseUpWays> ways = shared_.openings.find(opening))
             return followWays(e, state, *ways, known, out);
     if (!restore(e, state, out)) return false;
     std::string failure;
-    if (!apply(action, s.hash, failure)) return true;
+    if (!apply(action, here_.hash, failure)) return true;
     if (inertCloseUp(*session_)) {
         if (opening) shared_.openings.store(opening, {});
         return true;
@@ -273,7 +291,7 @@ bool ExploreWorker::examine(const Exploration& e, int state, Action& action, std
         // No close-up to search on its own, or a timed event of the game
         // scene that may come while it is open: the state as it stands.
         Snapshot after = takeSnapshot(*session_);
-        if (after.hash != s.hash) addEdge(std::move(action), std::move(after), known, out);
+        if (after.hash != here_.hash) addEdge(std::move(action), std::move(after), known, out);
         return true;
     }
     const std::uint64_t closeUp = closeUpFingerprint(*session_);
@@ -286,9 +304,10 @@ bool ExploreWorker::examine(const Exploration& e, int state, Action& action, std
     return followWays(e, state, *ways, known, out);
 }
 
-Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unordered_map<std::uint64_t, int>& known) {
+Expansion ExploreWorker::expand(const Exploration& e, int state, const KnownStates& known) {
     Expansion out;
     const ExploredState& s = e.states[state];
+    here_ = {state, 0, s.hash, e.records[s.record], s.summary.scene, s.summary.timed};
     // A state that a Continue of its own saved game rebuilds needs no other
     // recipe. Only worth a try where the game has just saved, and not
     // needed where the live game walks back to it.
@@ -305,40 +324,83 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const std::unor
     }
     if (!live && !restore(e, state, out)) return out;
     out.rebuilt = true;
+    const std::uint64_t withoutStage = s.summary.timed ? 0 : closeUpFingerprint(*session_);
+    out.members.push_back({s.summary.scene, s.hash});
+    memberRecords_ = {here_.record};
+    memberWalks_ = {{}};
+    for (size_t m = 0; m < out.members.size(); ++m) {
+        if (m > 0) {
+            here_ = {state, int(m), out.members[m].hash, memberRecords_[m], out.members[m].scene, false};
+            if (!restore(e, state, out)) {
+                // Not the same again when walked to once more: the walks to
+                // it lead to a state of its own, rebuilt as any other.
+                for (auto& edge : out.edges)
+                    if (edge.member == int(m)) edge.member = -1;
+                out.members[m] = {};
+                continue;
+            }
+        }
+        if (!tryActions(e, known, withoutStage, out)) {
+            out.rebuilt = false;
+            return out;
+        }
+    }
+    return out;
+}
+
+bool ExploreWorker::tryActions(const Exploration& e, const KnownStates& known, std::uint64_t withoutStage,
+                               Expansion& out) {
+    const int state = here_.state;
+    const std::uint64_t hash = here_.hash, record = recordHash(here_.record);
+    const bool walks = limits_.freeMovesAsOne && withoutStage != 0 && !here_.scene.empty();
     for (auto& id : shownPuzzles(*session_))
         if (!solutions_.count(id)) out.undeclared.emplace_back(id, session_->gameScene());
     std::vector<Action> actions = availableActions(*session_, solutions_);
-    const std::uint64_t withoutStage = s.summary.timed ? 0 : closeUpFingerprint(*session_);
-    live = true;
+    bool live = true;
     for (Action& action : actions) {
         if (action.kind == Action::Examine) {
             // Over a live session too: the close-up's ways start from a rebuild.
-            if (!examine(e, state, action, withoutStage, known, out)) return out;
+            if (!examine(e, state, action, withoutStage, known, out)) return false;
             live = false;
             continue;
         }
         if (action.kind == Action::Restart)
-            if (std::optional<Expansion::Edge> known = shared_.restarts.find(std::uint64_t(s.record))) {
-                if (known->hash != s.hash) out.edges.push_back(std::move(*known));
+            if (std::optional<Expansion::Edge> restarted = shared_.restarts.find(record)) {
+                if (restarted->hash != hash) {
+                    restarted->from = here_.member;
+                    out.edges.push_back(std::move(*restarted));
+                }
                 continue;
             }
-        if (!live && !restore(e, state, out)) return out;
+        if (!live && !restore(e, state, out)) return false;
         live = false;
-        if (std::string failure; !apply(action, s.hash, failure)) {
+        if (std::string failure; !apply(action, hash, failure)) {
             // A solution that cannot even be entered was not tried.
             if (action.kind == Action::Solve) out.solutionTries.push_back({action.puzzle, false, false, false, failure});
             continue;
         }
         Snapshot after = takeSnapshot(*session_);
-        if (action.kind == Action::Restart) shared_.restarts.store(std::uint64_t(s.record), {action, after.hash, after});
+        if (action.kind == Action::Restart) shared_.restarts.store(record, {action, after.hash, after});
         if (action.kind == Action::Solve) checkSolution(e, state, action, after, out);
-        if (after.hash == s.hash) {
+        if (after.hash == hash) {
             live = action.kind != Action::Solve;
             continue;
         }
-        addEdge(std::move(action), std::move(after), known, out);
+        // A walk to a member found before, or to a game scene that becomes one.
+        int member = -1;
+        for (size_t m = 0; m < out.members.size() && member < 0; ++m)
+            if (out.members[m].hash == after.hash) member = int(m);
+        if (member < 0 && walks && action.kind == Action::Tap && walkedTo(after, withoutStage, known)) {
+            member = int(out.members.size());
+            out.members.push_back({after.summary.scene, after.hash});
+            memberRecords_.push_back(after.record);
+            memberWalks_.push_back(memberWalks_[here_.member]);
+            memberWalks_.back().insert(memberWalks_.back().end(), action.lines.begin(), action.lines.end());
+        }
+        if (member >= 0) out.edges.push_back({std::move(action), after.hash, std::move(after), here_.member, member});
+        else addEdge(std::move(action), std::move(after), known, out);
     }
-    return out;
+    return true;
 }
 
 }  // namespace authoring

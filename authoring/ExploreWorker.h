@@ -24,6 +24,8 @@ struct Expansion {
         // The state it leads to, unless the search knew that state already
         // when the expansion began.
         std::optional<Snapshot> snapshot;
+        int from = 0;     // the member it was taken in
+        int member = -1;  // a walk to this member of the same state, not a state of its own
     };
     struct SolutionTry {
         std::string puzzle;
@@ -38,10 +40,16 @@ struct Expansion {
     long long restores = 0;
     long long walkBacks = 0;        // states rebuilt by moving the live game back to their scene
     std::vector<Edge> edges;        // in the order the actions were tried
+    // The state's own scene first, then those walked to; one that did not
+    // show the same when walked to again is left empty (no scene, hash 0).
+    std::vector<Member> members;
     std::vector<SolutionTry> solutionTries;
     std::vector<std::pair<std::string, std::string>> undeclared;  // puzzle id, game scene
     std::vector<std::string> problems;  // a state that could not be rebuilt, a close-up too large to search
 };
+
+// The search's index of states by fingerprint: the state and its member.
+using KnownStates = std::unordered_map<std::uint64_t, std::pair<int, int>>;
 
 // A table the workers share: what one of them found out, the others look up.
 template <class Value>
@@ -80,7 +88,7 @@ struct SharedFindings {
     // is left out: it may come while the close-up is open. Empty ways: the
     // close-up offers nothing but its close button.
     SharedTable<CloseUpWays> openings;
-    // By saved game (its index in Exploration::records): where closing and
+    // By saved game (its recordHash): where closing and
     // restarting the app and continuing leads. It starts from the saved game
     // alone, whatever the state in memory was.
     SharedTable<Expansion::Edge> restarts;
@@ -94,35 +102,52 @@ public:
 
     // Expands `state` of `e`; `known` is the search's index of states by
     // fingerprint, used only to leave out the snapshots it does not need.
-    Expansion expand(const Exploration& e, int state, const std::unordered_map<std::uint64_t, int>& known);
+    Expansion expand(const Exploration& e, int state, const KnownStates& known);
 
 private:
+    // Where the expansion is: the state and the member whose actions are tried.
+    struct Place {
+        int state = -1, member = 0;
+        std::uint64_t hash = 0;
+        std::string record, scene;
+        bool timed = false;
+    };
+
     bool rebuild(const Exploration& e, const Recipe& recipe, Expansion& out);
-    // Rebuilds `state`: by walking back, else by its recipe, else by the
-    // whole way from the start.
+    // Tries every action of the member `here_` is at; false when it could
+    // not be rebuilt.
+    bool tryActions(const Exploration& e, const KnownStates& known, std::uint64_t withoutStage, Expansion& out);
+    // A move that changes nothing but the position, to a game scene that
+    // shows as on arrival and that the search does not know yet: a member
+    // of the state. `withoutStage` is the state's closeUpFingerprint.
+    bool walkedTo(const Snapshot& after, std::uint64_t withoutStage, const KnownStates& known);
+    // Rebuilds `state` (at the member `here_` is at): by walking back, else
+    // by its recipe, else by the whole way from the start.
     bool restore(const Exploration& e, int state, Expansion& out);
     // The cheap way back to a state that is its game scene as it shows on
     // arrival: the live game's close-up and selection put down, the state's
     // saved game loaded into it when the game has moved on since, and the
     // game moved to that scene (what a navigation command does, less its
     // sound); taken only when it gives the very same state.
-    bool walkBack(const Exploration& e, const ExploredState& s);
-    // Walks back to `state`, else to the nearest state on the way to it
-    // that can be walked back to and replays the actions since; true when
-    // that gives the very same state.
+    bool walkBack(const std::string& record, const std::string& scene, std::uint64_t hash);
+    // Walks back to `state`'s own scene, else to the nearest state on the
+    // way to it that can be walked back to and replays the actions since;
+    // true when that gives the very same state.
     bool walkBackTo(const Exploration& e, int state);
+    // Back to the member `here_` is at.
+    bool walkBackHere();
     bool apply(Action& action, std::uint64_t from, std::string& failure);
-    static void addEdge(Action action, Snapshot after, const std::unordered_map<std::uint64_t, int>& known,
-                        Expansion& out);
+    // An edge from the member `here_` is at.
+    void addEdge(Action action, Snapshot after, const KnownStates& known, Expansion& out) const;
     // Examining an item: one edge for each way through its close-up that
     // ends with the close-up closed. False when `state` could not be rebuilt.
     // `withoutStage` is the state's closeUpFingerprint, 0 when it has a
     // timed event pending.
     bool examine(const Exploration& e, int state, Action& action, std::uint64_t withoutStage,
-                 const std::unordered_map<std::uint64_t, int>& known, Expansion& out);
+                 const KnownStates& known, Expansion& out);
     // One edge for each way, played from `state`.
     bool followWays(const Exploration& e, int state, const CloseUpWays& ways,
-                    const std::unordered_map<std::uint64_t, int>& known, Expansion& out);
+                    const KnownStates& known, Expansion& out);
     // The ways through the close-up that `opening` opens over `state`, found
     // by a search of the close-up's own states.
     CloseUpWays searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
@@ -136,6 +161,11 @@ private:
     const ExploreLimits& limits_;
     SharedFindings& shared_;
     std::unique_ptr<Session> session_;
+    Place here_;
+    // The members of the state expanded: their saved games, and the walk to
+    // each from the state's own scene.
+    std::vector<std::string> memberRecords_;
+    std::vector<std::vector<std::string>> memberWalks_;
 };
 
 }  // namespace authoring

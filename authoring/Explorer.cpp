@@ -40,21 +40,33 @@ int Explorer::recordId(const std::string& record) {
     return int(e_.records.size()) - 1;
 }
 
-int Explorer::intern(const Snapshot& snap, int parent, const Action& via) {
+int Explorer::actionId(const Action& action) {
+    std::string key = std::to_string(int(action.kind)) + "\n" + action.label + "\n" + action.puzzle;
+    for (auto& line : action.lines) key += "\n" + line;
+    auto [it, added] = actionsByText_.emplace(std::move(key), int(e_.actions.size()));
+    if (added) e_.actions.push_back(action);
+    return it->second;
+}
+
+int Explorer::intern(const Snapshot& snap, int parent, const Action& via, int fromRecord) {
     auto it = byHash_.find(snap.hash);
-    if (it != byHash_.end()) return it->second;
+    if (it != byHash_.end()) return it->second.first;
     ExploredState s;
     s.hash = snap.hash;
     s.summary = snap.summary;
     s.record = recordId(snap.record);
     s.parent = parent;
     s.via = via;
+    s.members.push_back({snap.summary.scene, snap.hash});
     if (parent < 0) s.recipe = Recipe{Recipe::Fresh, -1, via.lines};
-    else if (via.kind == Action::Restart)
-        s.recipe = Recipe{Recipe::Boot, e_.states[parent].record, {via.lines.begin() + 1, via.lines.end()}};
+    else if (via.kind == Action::Restart) {
+        // The app restarts from the saved game of the member it was closed in.
+        auto restart = std::find(via.lines.begin(), via.lines.end(), "restart");
+        s.recipe = Recipe{Recipe::Boot, fromRecord, {restart + 1, via.lines.end()}};
+    }
     e_.states.push_back(std::move(s));
     int id = int(e_.states.size()) - 1;
-    byHash_[snap.hash] = id;
+    byHash_[snap.hash] = {id, 0};
     if (snap.summary.toplevel == limits_.goal) return id;
     if (limits_.byHintStep && parent >= 0 && snap.summary.hintStep != stepSearched_) {
         e_.states[id].stepExit = true;
@@ -111,6 +123,9 @@ void Explorer::takeIn(int state, Expansion& found) {
     ExploredState& s = e_.states[state];
     // A state that could not be rebuilt is a problem of its own, not a soft-lock.
     s.expanded = found.rebuilt;
+    if (!found.members.empty()) s.members = found.members;
+    for (size_t m = 1; m < s.members.size(); ++m)
+        if (s.members[m].hash) byHash_.emplace(s.members[m].hash, std::make_pair(state, int(m)));
     e_.restores += found.restores;
     e_.walkBacks += found.walkBacks;
     if (found.recipe) {
@@ -127,9 +142,39 @@ void Explorer::takeIn(int state, Expansion& found) {
         if (t.opened && check.openedAt < 0) check.openedAt = state;
         if (t.wrongOpened && check.wrongOpenedAt < 0) check.wrongOpenedAt = state;
     }
+    // The walk from the state's own scene to each member, for the ways on
+    // from it: the first walk found to each.
+    std::vector<std::optional<std::vector<std::string>>> walks(e_.states[state].members.size());
+    walks[0].emplace();
+    for (auto& edge : found.edges)
+        if (edge.member >= 0 && walks[edge.from] && !walks[edge.member]) {
+            walks[edge.member] = *walks[edge.from];
+            walks[edge.member]->insert(walks[edge.member]->end(), edge.action.lines.begin(), edge.action.lines.end());
+        }
     for (auto& edge : found.edges) {
+        const int action = actionId(edge.action);
+        auto moved = [&](int to, int toMember) {
+            auto& moves = e_.states[state].moves;
+            for (const Transition& m : moves)
+                if (m.from == edge.from && m.to == to && m.toMember == toMember) return;
+            moves.push_back({edge.from, to, toMember, action});
+        };
+        if (edge.member >= 0) {
+            moved(state, edge.member);
+            continue;
+        }
         auto known = byHash_.find(edge.hash);
-        int next = known != byHash_.end() ? known->second : intern(*edge.snapshot, state, edge.action);
+        int next = -1, nextMember = 0;
+        if (known != byHash_.end()) {
+            std::tie(next, nextMember) = known->second;
+        } else {
+            Action via = edge.action;
+            via.lines = *walks[edge.from];
+            via.lines.insert(via.lines.end(), edge.action.lines.begin(), edge.action.lines.end());
+            int fromRecord = edge.from == 0 ? e_.states[state].record : recordId(memberRecord(e_, state, edge.from));
+            next = intern(*edge.snapshot, state, via, fromRecord);
+        }
+        moved(next, nextMember);
         // A state that ended an earlier step may belong to this one, or
         // end this one too.
         if (ExploredState& n = e_.states[next]; n.stepExit && n.summary.hintStep == stepSearched_) {
@@ -205,7 +250,7 @@ Exploration Explorer::run() {
         }
         Action start{Action::Tap, "start", "", {}};
         settle(session, start.lines);
-        intern(takeSnapshot(session), -1, start);
+        intern(takeSnapshot(session), -1, start, -1);
     }
     search();
     return std::move(e_);
@@ -221,11 +266,19 @@ Exploration Explorer::runFrom(const Exploration& earlier, int start) {
     root.next.clear();
     root.expanded = false;
     root.via = {Action::Tap, "start", "", {}};
+    root.members.resize(1);
+    root.moves.clear();
     e_.states.push_back(root);
-    byHash_[root.hash] = 0;
+    byHash_[root.hash] = {0, 0};
     enqueue(0);
     search();
     return std::move(e_);
+}
+
+std::string Explorer::memberRecord(const Exploration& e, int state, int member) {
+    const ExploredState& s = e.states[state];
+    const std::string& own = e.records[s.record];
+    return member == 0 ? own : recordWithScene(own, s.members[member].scene);
 }
 
 Recipe Explorer::recipeOf(const Exploration& e, int state) {

@@ -39,6 +39,10 @@ struct ExploreLimits {
     // Workers side by side. Two by default: a shared machine keeps its
     // other cores.
     unsigned jobs = 2;
+    // Every game scene a state's player can walk to without changing
+    // anything else is one state with it (see ExploredState::members);
+    // false: every position a state of its own.
+    bool freeMovesAsOne = true;
     // Step by step of the hint ladder: the states of one step are searched
     // in full, and the search goes on only from the state on another step
     // that has done the most (StateSummary::done; the nearest of those); the
@@ -58,13 +62,36 @@ struct Recipe {
     std::vector<std::string> lines;
 };
 
+// One game scene of a state that the player walks to from the state's own
+// scene: the same progress, saved game and all, but this position, shown
+// as on arrival.
+struct Member {
+    std::string scene;
+    std::uint64_t hash = 0;  // its fingerprint (takeSnapshot)
+};
+
+// An action of a state, from one of its members, to a member of a state.
+struct Transition {
+    int from = 0;        // member of this state
+    int to = -1;         // state
+    int toMember = 0;    // member of `to`
+    int action = -1;     // index into Exploration::actions
+};
+
 struct ExploredState {
     std::uint64_t hash = 0;
     StateSummary summary;
     int record = -1;     // index into Exploration::records
     int parent = -1;     // the state it was first reached from (-1: the start)
-    Action via;          // the action that led there from `parent`
+    // The action that led there from `parent`'s own scene (the walk to the
+    // member it was taken in first, then the action).
+    Action via;
     std::vector<int> next;  // states its actions lead to
+    // members[0] is the state's own scene; the others are the game scenes
+    // its player walks to from there by moves that change nothing but the
+    // position (with freeMovesAsOne; else there are none).
+    std::vector<Member> members;
+    std::vector<Transition> moves;  // every action that changes something, and the walks between members
     bool expanded = false;
     bool stepExit = false;  // searching by hint step: a state on another step, not searched further
     // A way of its own to rebuild it; without one, the parent's way and then
@@ -83,6 +110,7 @@ struct SolutionCheck {
 struct Exploration {
     std::vector<ExploredState> states;  // states[0]: the start
     std::vector<std::string> records;  // packed saved games
+    std::vector<Action> actions;       // the actions of the moves, each once
     std::map<std::string, SolutionCheck> solutions;  // by puzzle id, the declared ones
     std::map<std::string, std::string> undeclared;   // puzzle id -> a game scene showing it
     std::vector<int> stepStarts;  // searching by hint step: the first state of each step searched
@@ -105,8 +133,11 @@ public:
     // and records), e.g. on from the ending back to the title.
     Exploration runFrom(const Exploration& earlier, int start);
 
-    // The actions from the start to `state`, in order.
+    // The actions from the start to `state`, in order: the way it was first
+    // reached, not always the shortest (see ExploreReport's shortest ways).
     static std::vector<const Action*> pathTo(const Exploration& e, int state);
+    // The saved game of a member: the state's with the member's scene.
+    static std::string memberRecord(const Exploration& e, int state, int member);
     // How `state` is rebuilt.
     static Recipe recipeOf(const Exploration& e, int state);
 
@@ -114,7 +145,9 @@ private:
     void search();
     // Takes in what expanding `state` found.
     void takeIn(int state, Expansion& found);
-    int intern(const Snapshot& snap, int parent, const Action& via);
+    // `fromRecord`: the saved game of the member `via` was taken in.
+    int intern(const Snapshot& snap, int parent, const Action& via, int fromRecord);
+    int actionId(const Action& action);
     void enqueue(int state);
     // Searching by hint step: goes on to the next step; false when there is none.
     bool nextStep();
@@ -125,7 +158,9 @@ private:
     Solutions solutions_;
     ExploreLimits limits_;
     Exploration e_;
-    std::unordered_map<std::uint64_t, int> byHash_;
+    // By fingerprint: the state and member it is.
+    std::unordered_map<std::uint64_t, std::pair<int, int>> byHash_;
+    std::unordered_map<std::string, int> actionsByText_;
     std::unordered_map<std::uint64_t, int> recordsByHash_;
     std::vector<int> queue_;
     std::vector<bool> queued_;

@@ -26,7 +26,7 @@ const char* const kUsage =
     "                with --snapshots, a PNG of every screen a tap acts on and at each snapshot line\n"
     "  validate      check the content pack\n"
     "  explore [--json FILE] [--walkthrough FILE] [--max-states N] [--jobs N]\n"
-    "          [--by-hint-step] [--progress]\n"
+    "          [--by-hint-step] [--plain] [--progress]\n"
     "                prove that the game can be finished: every state a player can reach\n"
     "  map [--out FILE.dot]  the game scenes and their links as a Graphviz graph\n"
     "  snapshot --scene NAME | --closeup N | --title | --ending | --settings [--out FILE.png] [--width PX]\n"

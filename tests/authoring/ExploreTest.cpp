@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "authoring/ExploreReport.h"
+#include "authoring/ExploreState.h"
 #include "authoring/Explorer.h"
 #include "frontends/cli/Cli.h"
 
@@ -188,6 +190,77 @@ TEST(Explore, APackThatCannotBeOpenedIsAProblem) {
     EXPECT_TRUE(e.states.empty());
     ASSERT_EQ(e.problems.size(), 1u);
     EXPECT_EQ(e.problems[0].rfind("the game cannot be started: ", 0), 0u) << e.problems[0];
+}
+
+// What both searches must agree on: the progress made (saved games less
+// the game scene), the soft-locks with their shortest ways in, the ending's
+// shortest way and the scenes never reached.
+struct Findings {
+    std::set<std::string> progress;
+    std::vector<std::string> softLocks;  // "scene: way"
+    size_t softLockedStates = 0;
+    std::vector<std::string> toEnding, unreachable;
+};
+
+Findings findings(const Explored& x) {
+    Findings f;
+    for (auto& s : x.e.states) f.progress.insert(authoring::recordWithScene(x.e.records[s.record], ""));
+    for (auto& lock : x.report.softLocks) {
+        std::string way;
+        for (auto& label : lock.path) way += label + "; ";
+        f.softLocks.push_back(lock.summary.scene + ": " + way);
+    }
+    f.softLockedStates = x.report.softLockedStates;
+    f.toEnding = x.report.pathToEnding;
+    f.unreachable = x.report.scenesUnreachable;
+    return f;
+}
+
+// One small pack for each way of getting stuck for good, and the packs
+// without one: the search that takes the game scenes a player walks between
+// freely as one state finds what the search of every position finds. The
+// shortest way into the first soft-lock ends with the action that seals it.
+TEST(Explore, FreeMovesAsOneFindTheSameAsEveryPositionApart) {
+    struct Case {
+        const char* fault;
+        const char* stuckIn;     // the nearest soft-lock's game scene; "" for none
+        const char* sealedBy;    // the last action of the way into it
+    } cases[] = {
+        {"", "", ""},
+        {"closeup", "", ""},
+        {"unreachable", "", ""},
+        {"softlock", "koya8c", "tap trapdoor"},
+        // The pliers cut the cabinet's wire and are gone; the fence needs them.
+        {"spent", "naka2_6", "tap wire"},
+        // Once the wire is cut the cellar's ladder no longer leads up.
+        {"door", "koya8c", "tap hatch"},
+        // The lock shows in the hearth's flames, gone once the back room was seen.
+        {"fire", "naka3", "tap backroom"},
+        // Ten stones fill the bag before the pliers are taken.
+        {"fullbag", "koya2", "tap item3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("pack ") + (*c.fault ? c.fault : "game"));
+        std::string dir = pack(c.fault);
+        authoring::ExploreLimits plain;
+        plain.freeMovesAsOne = false;
+        Explored reduced = explore(dir), every = explore(dir, plain);
+        Findings a = findings(reduced), b = findings(every);
+        EXPECT_EQ(a.progress, b.progress);
+        EXPECT_EQ(a.softLocks, b.softLocks);
+        EXPECT_EQ(a.softLockedStates, b.softLockedStates);
+        EXPECT_EQ(a.toEnding, b.toEnding);
+        EXPECT_EQ(a.unreachable, b.unreachable);
+        EXPECT_LE(reduced.e.states.size(), every.e.states.size());
+        ASSERT_GE(reduced.report.ending, 0);
+        if (!*c.stuckIn) {
+            EXPECT_TRUE(reduced.report.softLocks.empty()) << a.softLocks.front();
+            continue;
+        }
+        ASSERT_FALSE(reduced.report.softLocks.empty());
+        EXPECT_EQ(reduced.report.softLocks.front().summary.scene, c.stuckIn);
+        EXPECT_EQ(reduced.report.softLocks.front().path.back(), c.sealedBy);
+    }
 }
 
 // The workers' findings are taken in in the order of the queue: the same
