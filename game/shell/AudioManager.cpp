@@ -6,12 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/services/prefs/Preferences.h"
+#include "game/state/SoundSwitches.h"
 
 thread_local engine::Ref<AudioManager> AudioManager::instance;
 
 void AudioManager::onCreate() {
     if (!instance) {
         instance = self<AudioManager>();
+        SoundSwitches::live = {&se, &bgm};
         world().keepAcrossLoads(object());
     } else {
         world().destroy(object());
@@ -22,7 +24,9 @@ void AudioManager::onCreate() {
 }
 
 void AudioManager::onDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (instance.get() != this) return;
+    instance.reset();
+    SoundSwitches::live = {};
 }
 
 void AudioManager::PlaySE(int soundNumber) {

@@ -18,9 +18,11 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/services/prefs/Preferences.h"
-#include "game/shell/AudioManager.h"
 #include "game/state/Global.h"
 #include "game/state/ProgressFlags.h"
+#include "game/state/SoundSwitches.h"
+
+thread_local SoundSwitches SoundSwitches::live;
 
 namespace {
 
@@ -29,9 +31,9 @@ std::string indexed(const char* prefix, size_t i) { return prefix + std::to_stri
 void saveSettings(engine::Preferences& prefs, bool jpn) {
     prefs.setInt("jpn", jpn ? 1 : 0);
     // Without a sound component the stored switches stay as they are.
-    const auto& audio = AudioManager::instance;
-    prefs.setInt("se", audio ? (audio->se ? 1 : 0) : prefs.getInt("se", 1));
-    prefs.setInt("bgm", audio ? (audio->bgm ? 1 : 0) : prefs.getInt("bgm", 1));
+    const SoundSwitches& sound = SoundSwitches::live;
+    prefs.setInt("se", sound.se ? (*sound.se ? 1 : 0) : prefs.getInt("se", 1));
+    prefs.setInt("bgm", sound.bgm ? (*sound.bgm ? 1 : 0) : prefs.getInt("bgm", 1));
 }
 
 void loadWheels(engine::Preferences& prefs, engine::Log& log, const char* prefix, std::vector<int>& wheels) {
