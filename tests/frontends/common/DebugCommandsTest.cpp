@@ -15,6 +15,7 @@
 #include "frontends/common/GameSession.h"
 #include "frontends/common/ScreenText.h"
 #include "game/state/Global.h"
+#include "tests/support/FixtureSession.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ protected:
         pack = fs::temp_directory_path() / (std::string("escape-debug-") + test->name() + "-" + std::to_string(getpid()));
         fs::remove_all(pack);
         fs::copy(fs::path(ESCAPE_FIXTURES) / "cli" / "game", pack, fs::copy_options::recursive);
-        frontend::SessionOptions options;
-        options.contentDir = pack.string();
-        options.language = "en";
-        std::string error;
-        ASSERT_TRUE(session.open(options, error)) << error;
-        ASSERT_TRUE(session.boot("main"));
+        ASSERT_TRUE(testing_support::openSession(session, pack.string(), "main"));
         ASSERT_EQ(session.gameScene(), "room1");
     }
     void TearDown() override { fs::remove_all(pack); }

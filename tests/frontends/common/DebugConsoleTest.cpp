@@ -9,18 +9,14 @@
 
 #include "frontends/common/DebugConsole.h"
 #include "frontends/common/GameSession.h"
+#include "tests/support/FixtureSession.h"
 
 namespace {
 
 class Console : public ::testing::Test {
 protected:
     void SetUp() override {
-        frontend::SessionOptions options;
-        options.contentDir = std::string(ESCAPE_FIXTURES) + "/cli/game";
-        options.language = "en";
-        std::string error;
-        ASSERT_TRUE(session.open(options, error)) << error;
-        ASSERT_TRUE(session.boot("main"));
+        ASSERT_TRUE(testing_support::openSession(session, std::string(ESCAPE_FIXTURES) + "/cli/game", "main"));
     }
     // The console's lines of text as drawn at `now`.
     std::vector<std::string> drawn(double now) {

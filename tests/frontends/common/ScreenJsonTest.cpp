@@ -9,17 +9,13 @@
 #include "engine/services/Locale.h"
 #include "frontends/common/GameSession.h"
 #include "frontends/common/ScreenJson.h"
+#include "tests/support/FixtureSession.h"
 
 namespace {
 
 nlohmann::json splashScreen(const std::string& language) {
     frontend::GameSession session;
-    frontend::SessionOptions options;
-    options.contentDir = std::string(ESCAPE_FIXTURES) + "/cli";
-    options.language = language;
-    std::string error;
-    EXPECT_TRUE(session.open(options, error)) << error;
-    EXPECT_TRUE(session.boot("splash"));
+    EXPECT_TRUE(testing_support::openSession(session, std::string(ESCAPE_FIXTURES) + "/cli", "splash", language));
     return nlohmann::json::parse(
         frontend::screenJson(frontend::describeScreen(session), session.world().locale().japanese()));
 }

@@ -10,6 +10,7 @@
 #include "frontends/common/GameSession.h"
 #include "frontends/desktop/ConsoleKeys.h"
 #include "frontends/desktop/Offscreen.h"
+#include "tests/support/FixtureSession.h"
 
 namespace {
 
@@ -30,12 +31,8 @@ SDL_Event typed(const char* text) {
 class ConsoleKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        frontend::SessionOptions options;
-        options.contentDir = std::string(ESCAPE_FIXTURES) + "/cli/game";
-        options.language = "en";
+        ASSERT_TRUE(testing_support::openSession(session, std::string(ESCAPE_FIXTURES) + "/cli/game", "main"));
         std::string error;
-        ASSERT_TRUE(session.open(options, error)) << error;
-        ASSERT_TRUE(session.boot("main"));
         // SDL's video on its offscreen driver, as the window's would be.
         canvas = desktop::OffscreenCanvas::open(390, "", session.resources(), error);
         if (!canvas) GTEST_SKIP() << error;
