@@ -7,8 +7,8 @@
 // The start is ordered for the first frame: the font is looked for and the
 // game's content loads on threads while SDL starts; the first frame is the
 // backdrop (Backdrop.h), which needs neither the font nor the art at full
-// size; the first whole picture follows at once; the sound device opens
-// after the first frame.
+// size; the font is waited for and the first whole picture follows at once;
+// the sound device opens after it.
 #include "frontends/desktop/App.h"
 
 #include <SDL.h>
