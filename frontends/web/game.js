@@ -12,7 +12,9 @@
   const FONT = '"Noto Sans CJK JP", "Noto Sans JP", "Hiragino Sans", "Hiragino Kaku Gothic ProN", ' +
                '"Yu Gothic", Meiryo, sans-serif';
   const canvas = document.getElementById("game");
+  const safeArea = document.getElementById("safe-area");
   const status = document.getElementById("status");
+  const statusText = document.getElementById("status-text");
   const ctx = canvas.getContext("2d");
   const measureCtx = document.createElement("canvas").getContext("2d");
 
@@ -147,6 +149,8 @@
     }
   }
 
+  // The canvas covers the whole screen; the game is fitted into the safe
+  // area (out of the notch and the home bar) and centred there.
   function layout() {
     const ratio = window.devicePixelRatio || 1;
     const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
@@ -155,8 +159,52 @@
       canvas.width = w;
       canvas.height = h;
     }
-    const scale = Math.min(w / CANVAS_W, h / CANVAS_H);
-    box = { scale, x: (w - CANVAS_W * scale) / 2, y: (h - CANVAS_H * scale) / 2, ratio };
+    const whole = canvas.getBoundingClientRect(), safe = safeArea.getBoundingClientRect();
+    const sx = (safe.left - whole.left) * ratio, sy = (safe.top - whole.top) * ratio;
+    const sw = Math.max(1, safe.width * ratio), sh = Math.max(1, safe.height * ratio);
+    const scale = Math.min(sw / CANVAS_W, sh / CANVAS_H);
+    box = { scale, x: sx + (sw - CANVAS_W * scale) / 2, y: sy + (sh - CANVAS_H * scale) / 2, ratio };
+  }
+
+  // The screen around the game is not left black: the picture's edges are
+  // drawn on out to the screen's edges, blurred (a few samples stretched)
+  // and shaded, so that a phone taller or wider than the game shows one
+  // picture with a quiet frame rather than bars.
+  const EDGE_SAMPLES = 24;
+  const SURROUND_SHADE = "rgba(0, 0, 0, 0.3)";
+  // One strip for the bands above and below, one for the sides: each exactly
+  // one sample thick, so that stretching it blends only along the edge.
+  const edgeStrip = (w, h) => {
+    const strip = document.createElement("canvas");
+    strip.width = w;
+    strip.height = h;
+    return strip;
+  };
+  const acrossStrip = edgeStrip(EDGE_SAMPLES, 1), downStrip = edgeStrip(1, EDGE_SAMPLES);
+  function drawSurround() {
+    const x0 = Math.ceil(box.x), y0 = Math.ceil(box.y);
+    const x1 = Math.floor(box.x + CANVAS_W * box.scale), y1 = Math.floor(box.y + CANVAS_H * box.scale);
+    const W = canvas.width, H = canvas.height, gw = x1 - x0, gh = y1 - y0;
+    if (gw < 4 || gh < 4) return;
+    const depth = 3;  // rows (or columns) of the picture that the band continues
+    const bands = [
+      // source strip of the picture, then the band of the screen it covers
+      [x0, y0, gw, depth, x0, 0, gw, y0],
+      [x0, y1 - depth, gw, depth, x0, y1, gw, H - y1],
+      [x0, 0, depth, H, 0, 0, x0, H],
+      [x1 - depth, 0, depth, H, x1, 0, W - x1, H],
+    ];
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    for (const [sx, sy, sw, sh, dx, dy, dw, dh] of bands) {
+      if (dw <= 0 || dh <= 0) continue;
+      const strip = sw > sh ? acrossStrip : downStrip;  // above or below the game, or beside it
+      const g = strip.getContext("2d");
+      g.clearRect(0, 0, strip.width, strip.height);
+      g.drawImage(canvas, sx, sy, sw, sh, 0, 0, strip.width, strip.height);
+      ctx.drawImage(strip, dx, dy, dw, dh);
+      ctx.fillStyle = SURROUND_SHADE;
+      ctx.fillRect(dx, dy, dw, dh);
+    }
   }
 
   function draw() {
@@ -186,6 +234,9 @@
     ctx.textBaseline = "middle";
     for (const d of list) drawCommand(d);
     ctx.restore();
+    drawSurround();
+    // The splash's art gives way once the first picture is on the screen.
+    status.hidden = true;
     const p = fadeProgress(now);
     if (p < 1) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -275,7 +326,8 @@
   }
 
   // A phone held sideways (a landscape screen of a phone's height) shows the
-  // "turn your phone" screen; a large landscape screen letterboxes the game.
+  // "turn your phone" screen; a large landscape screen shows the game
+  // between side bands.
   const sideways = window.matchMedia("(orientation: landscape) and (max-height: 500px)");
   function checkSideways() {
     document.body.classList.toggle("sideways", sideways.matches);
@@ -293,10 +345,9 @@
     const lang = language();
     const failed = withString(lang, (text) => Module._escape_start(text));
     if (failed) {
-      status.textContent = "ゲームを開始できません / The game cannot start:\n" + readString(Module._escape_error());
+      statusText.textContent = "ゲームを開始できません / The game cannot start:\n" + readString(Module._escape_error());
       return;
     }
-    status.remove();
     document.documentElement.lang = lang;
     running = true;
     Module._escape_set_online(navigator.onLine ? 1 : 0);
@@ -360,7 +411,10 @@
     },
     escapeOpen(url) { window.open(url, "_blank", "noopener"); },
     onRuntimeInitialized: start,
-    onAbort(what) { document.body.insertAdjacentText("beforeend", "The game stopped: " + what); },
+    onAbort(what) {
+      statusText.textContent = "ゲームが止まりました / The game stopped:\n" + what;
+      status.hidden = false;
+    },
   };
 
   // For tests and for the curious: what the game shows right now.

@@ -21,6 +21,35 @@ after(async () => phone?.close());
 
 const topScene = (name) => page.waitForFunction((n) => window.escape && escape.topScene() === n, name, { timeout: 30000 });
 
+test("the splash's art stays until the game's first picture is drawn, however late the art comes", async () => {
+  // A page of its own, without the offline copy, whose images (but the
+  // splash's, which the page preloads) come a second late as on a slow network.
+  const late = await phone.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                                hasTouch: true, serviceWorkers: "block" });
+  const slow = await late.newPage();
+  slow.on("pageerror", (error) => problems.push(String(error)));
+  await slow.route(/\/art\/(?!loading\.svg).*\.svg$/, async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await route.continue();
+  });
+  // Counts the frames in which the game runs but the screen shows neither
+  // the splash's art nor a drawn picture: a black screen.
+  await slow.addInitScript(() => {
+    window.blankFrames = 0;
+    const look = () => {
+      const game = window.escape && typeof escape.imagesDrawn === "function" ? escape : null;
+      const status = document.getElementById("status");
+      if (game && game.topScene() !== "" && (!status || status.hidden) && game.imagesDrawn() === 0) window.blankFrames++;
+      if (!game || game.imagesDrawn() === 0) requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+  await slow.goto(url + "?lang=en");
+  await slow.waitForFunction(() => escape.imagesDrawn() > 0, null, { timeout: 30000 });
+  assert.equal(await slow.evaluate(() => window.blankFrames), 0, "the screen went black between the splash's art and the game");
+  await late.close();
+});
+
 test("the splash leads to the title", async () => {
   await page.goto(url + "?lang=en");
   await topScene("title");
@@ -29,6 +58,14 @@ test("the splash leads to the title", async () => {
   assert.notEqual(await page.evaluate(() => escape.tapPoint("StartButton")), null);
   // The title is drawn art: its images were fetched as files and decoded.
   assert.ok(await page.evaluate(() => escape.imagesDrawn()) > 0, "the title shows no images");
+  // The phone is taller than the game: the bands above and below carry the
+  // picture's edges on (shaded), they are not left black.
+  const bands = await page.evaluate(() => {
+    const canvas = document.getElementById("game");
+    const pixel = (y) => [...canvas.getContext("2d").getImageData(canvas.width / 2, y, 1, 1).data.slice(0, 3)];
+    return [pixel(1), pixel(canvas.height - 2)];
+  });
+  for (const rgb of bands) assert.ok(Math.max(...rgb) > 40, `a black band: ${rgb}`);
 });
 
 test("a touch on New game starts the main game scene", async () => {
