@@ -147,7 +147,8 @@ public:
     // things drawn on it are told unless its name already says them (the
     // message under its Close, the fire in a lit stove). Nothing under a
     // blocking panel drawn above it is told, nor a drawing that what is drawn
-    // over it hides; the cells of a grid are told as the grid.
+    // over it hides, nor a picture named as the scene's title (the scene's
+    // subject, already named); the cells of a grid are told as the grid.
     void shownTexts(Screen& s) {
         struct Drawn {
             engine::SceneObject* object;
@@ -187,7 +188,8 @@ public:
             if (auto label = o.getComponent<engine::Label>())
                 if (std::string text = oneLine(label->shownText()); !told(text)) s.texts.push_back(text);
             if (auto picture = o.getComponent<engine::Picture>())
-                if (std::string text = oneLine(labels_.caption(*picture)); !told(text)) s.pictures.push_back(text);
+                if (std::string text = oneLine(labels_.caption(*picture)); !told(text) && text != s.title)
+                    s.pictures.push_back(text);
         }
     }
 
@@ -240,9 +242,10 @@ Screen describeScreen(GameSession& session) {
     s.targets = tapTargets(world);
     for (auto& t : s.targets) s.targetLabels.push_back(reader.nameOf(*t.object));
     s.inventory = reader.inventoryLines();
+    // The scene's title first: a picture named as the scene is the scene.
+    s.title = reader.sceneTitle();
     reader.shownTexts(s);
     s.happening = reader.happening();
-    s.title = reader.sceneTitle();
     if (s.title.empty() && !s.texts.empty()) s.title = s.texts.front();
     s.message = reader.message();
     return s;

@@ -71,7 +71,7 @@ TEST(ScreenText, ACluePatternIsReadAsAGridAndATimedSceneSaysSomethingIsHappening
     EXPECT_NE(turned.find("picture: Cuckoo! The cupboard clicks open\n"), std::string::npos) << turned;
 }
 
-TEST(ScreenText, APictureHiddenUnderTheStateDrawnOverItIsNotTold) {
+TEST(ScreenText, APictureHiddenUnderTheStateDrawnOverItOrNamedAsTheSceneIsNotTold) {
     struct Case {
         const char* input;
         std::vector<std::string> told, untold;
@@ -86,6 +86,8 @@ TEST(ScreenText, APictureHiddenUnderTheStateDrawnOverItIsNotTold) {
         {":goto naka1\n",
          {"picture: Cupboard (locked)\n", "picture: Dark corner\n", "picture: Bed\n"},
          {"picture: Cupboard\n", "Fireplace"}},
+        // The open box is the scene's subject, named once by its title.
+        {":goto cube3_6a\n", {"text: The open box\n"}, {"picture: The open box"}},
     };
     for (const Case& c : cases) {
         std::string screen = lastScreen("en", c.input);
