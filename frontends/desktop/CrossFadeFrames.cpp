@@ -10,6 +10,7 @@ void CrossFadeFrames::drop() {
         *t = nullptr;
     }
     w_ = h_ = 0;
+    surround_.drop();
 }
 
 bool CrossFadeFrames::fit(int w, int h) {
@@ -36,6 +37,7 @@ void CrossFadeFrames::draw(const engine::DisplayList& list, double progress) {
     }
     SDL_SetRenderTarget(sdl_, current_);
     renderer_.draw(list);
+    surround_.draw(current_, Renderer::canvasPixels(sdl_));
     SDL_SetRenderTarget(sdl_, nullptr);
     if (progress < 1) {
         SDL_SetTextureBlendMode(last_, SDL_BLENDMODE_NONE);
