@@ -14,6 +14,7 @@
   const controls = document.getElementById("mirror-controls");
   const items = document.getElementById("mirror-items");
   const WORDS = {
+    page: { ja: "雪の館からの脱出", en: "Escape from the Snow Manor" },
     controls: { ja: "操作", en: "Controls" },
     items: { ja: "持ち物", en: "Items" },
     messages: { ja: "メッセージ", en: "Messages" },
@@ -45,6 +46,7 @@
     const s = JSON.parse(json);
     const lang = s.language;
     document.documentElement.lang = lang;
+    document.title = WORDS.page[lang];
     for (const heading of root.querySelectorAll("[data-words]")) heading.textContent = WORDS[heading.dataset.words][lang];
     const focused = root.contains(document.activeElement) ? document.activeElement.dataset.object : undefined;
 

@@ -53,6 +53,7 @@ async function press(name) {
 
 const mirror = () => page.evaluate(() => ({
   lang: document.documentElement.lang,
+  page: document.title,
   title: document.getElementById("mirror-title").textContent,
   texts: [...document.querySelectorAll("#mirror-texts li")].map((li) => li.textContent),
   messages: [...document.querySelectorAll("#mirror-messages li")].map((li) => li.textContent),
@@ -66,6 +67,7 @@ test("the canvas is told in the document, in the game's language", async () => {
   assert.equal(await page.evaluate(() => document.getElementById("game").getAttribute("aria-hidden")), "true");
   let m = await mirror();
   assert.equal(m.lang, "ja");
+  assert.equal(m.page, "雪の館からの脱出");
   assert.ok(m.buttons.includes("はじめから"), m.buttons.join(", "));
   assert.ok(m.texts.includes("雪の館からの脱出"), m.texts.join(", "));
 
@@ -75,6 +77,7 @@ test("the canvas is told in the document, in the game's language", async () => {
   await advance(3);
   m = await mirror();
   assert.equal(m.lang, "en");
+  assert.equal(m.page, "Escape from the Snow Manor");
   assert.ok(m.buttons.includes("Hint") && m.buttons.includes("Settings"), m.buttons.join(", "));
 });
 
