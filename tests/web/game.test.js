@@ -68,6 +68,24 @@ test("the splash leads to the title", async () => {
   for (const rgb of bands) assert.ok(Math.max(...rgb) > 40, `a black band: ${rgb}`);
 });
 
+test("the game keeps out of a notch and a home bar", async () => {
+  // As a notched phone reports them; the page reads the insets from #safe-area.
+  await page.addStyleTag({ content: "#safe-area { inset: 47px 0 34px 0 !important; }" });
+  await page.evaluate(() => window.dispatchEvent(new Event("resize")));
+  await page.waitForTimeout(100);
+  await page.screenshot({ path: path.join(shotDir, "notch.png") });
+  // Behind the notch only the band shows, one colour down each column of it;
+  // the picture itself begins below.
+  const column = await page.evaluate(() => {
+    const canvas = document.getElementById("game");
+    const ratio = window.devicePixelRatio;
+    const at = (y) => [...canvas.getContext("2d").getImageData(canvas.width / 2, Math.round(y * ratio), 1, 1).data.slice(0, 3)];
+    return { top: at(1), underNotch: at(45) };
+  });
+  assert.deepEqual(column.underNotch, column.top, "the picture is drawn under the notch");
+  // The next test taps New game on this layout: a tap lands where it is drawn.
+});
+
 test("a touch on New game starts the main game scene", async () => {
   const start = await page.evaluate(() => escape.tapPoint("StartButton"));
   await page.touchscreen.tap(start.x, start.y);

@@ -113,6 +113,7 @@ test("the walkthrough plays to the ending through the mirror's buttons alone", {
       assert.equal(await page.evaluate(() => escape.topScene()), words[1], where);
       if (words[1] === "ending") {
         assert.ok((await mirror()).texts.some((t) => t.includes("You escaped")), where);
+        await page.screenshot({ path: path.join(shotDir, "ending.png") });
         sawEnding = true;
       }
     }
