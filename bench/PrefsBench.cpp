@@ -13,9 +13,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "bench/ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
 #include "engine/services/prefs/PrefsFile.h"
@@ -23,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::ScratchFolder;
 
 // The saved game's keys: prefix, count of indexed keys (0 for a plain key), text or integer.
 struct KeyGroup {
@@ -49,20 +50,6 @@ void writeSavedGame(engine::Preferences& prefs, int round) {
     }
     if (written != 83) std::abort();
 }
-
-struct ScratchFolder {
-    ScratchFolder() {
-        std::random_device seed;
-        path = fs::temp_directory_path() / ("escape-bench-" + std::to_string(seed()));
-        fs::create_directories(path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string file() const { return (path / "save.json").string(); }
-    fs::path path;
-};
 
 void BM_SaveAsTheFrameSeesIt(benchmark::State& state) {
     ScratchFolder folder;

@@ -1,6 +1,5 @@
 #include "engine/content/TemplateCache.h"
 
-#include "engine/content/FieldValues.h"
 #include "engine/content/ResourceIndex.h"
 #include "engine/content/TemplateParser.h"
 #include "engine/core/Log.h"
@@ -10,8 +9,6 @@
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
-
-using nlohmann::json;
 
 TemplateCache::TemplateCache(const TypeRegistry& types, const ResourceIndex& resources)
     : types_(types), resources_(resources) {}
@@ -31,19 +28,30 @@ std::shared_ptr<const Template> TemplateCache::get(const std::string& resource, 
 namespace {
 
 struct Pending {
-    std::shared_ptr<Component> component;
+    Component* component;
     const FieldSetting* setting;
 };
 
+// Nothing is freed while a template is built and its references resolved
+// (no hook has run yet), so plain pointers serve until the creation hooks.
 struct Builder {
     SceneHost& host;
     const TypeRegistry& types;
-    std::vector<Pending> references;
+    std::vector<SceneObject*> built;                  // pre-order: an ObjectPath's place
     std::vector<std::shared_ptr<Component>> created;  // pre-order
+    std::vector<Pending> references;
 
-    std::shared_ptr<SceneObject> build(const TemplateNode& node, SceneObject& parent, bool isRoot) {
-        auto object = std::make_shared<SceneObject>(host, node.name);
-        object->setParent(parent);
+    Builder(SceneHost& h, const TypeRegistry& t, const Template& made) : host(h), types(t) {
+        built.reserve(made.objects);
+        created.reserve(made.components);
+    }
+
+    SceneObject* build(const TemplateNode& node, SceneObject& parent, bool isRoot) {
+        auto made = std::make_shared<SceneObject>(host, node.name);
+        SceneObject* object = made.get();
+        built.push_back(object);
+        object->reserve(node.children.size(), node.components.size());
+        parent.addChild(std::move(made));
         object->setTag(node.tag);
         object->setActive(node.active);
         Vec2 size = node.hasRect ? Vec2{node.rect.w, node.rect.h} : parent.size();
@@ -55,8 +63,8 @@ struct Builder {
         for (auto& setting : node.components) {
             auto component = types.create(*setting.type);
             object->addComponent(component);
-            created.push_back(component);
             for (auto& f : setting.fields) assignPlain(*component, f);
+            created.push_back(std::move(component));
         }
         for (auto& child : node.children) build(child, *object, false);
         return object;
@@ -73,75 +81,62 @@ struct Builder {
             case FieldKind::TextList: *static_cast<std::vector<std::string>*>(at) = std::get<std::vector<std::string>>(v); break;
             case FieldKind::Picture: static_cast<Sprite*>(at)->resource = std::get<std::string>(v); break;
             case FieldKind::Color: *static_cast<Color*>(at) = std::get<Color>(v); break;
-            default: references.push_back({c.shared_from_this(), &f}); break;
+            default: references.push_back({&c, &f}); break;
         }
     }
 
-    SceneObject* resolve(SceneObject& root, const json& v) {
-        if (v.is_null()) return nullptr;
-        std::string p = v.get<std::string>();
-        if (p.empty()) return nullptr;
-        if (p == ".") return &root;
-        if (p[0] == '#') return host.findAny(p.substr(1)).get();
-        return root.child(p);
+    SceneObject* resolve(const ObjectPath& p) {
+        switch (p.kind) {
+            case ObjectPath::Kind::InTemplate: return built[p.node];
+            case ObjectPath::Kind::Named: return host.findAny(p.name).get();
+            case ObjectPath::Kind::None: break;
+        }
+        return nullptr;
     }
 
-    void resolveAll(SceneObject& root) {
+    Ref<SceneObject> refTo(const ObjectPath& p) {
+        SceneObject* target = resolve(p);
+        return target ? target->ref() : Ref<SceneObject>();
+    }
+
+    void resolveAll() {
+        std::vector<SceneObject*> targets;
         for (auto& [component, setting] : references) {
             Component& c = *component;
             void* at = setting->field->address(c);
-            const json& v = setting->value;
             switch (setting->field->kind) {
                 case FieldKind::Object: {
-                    SceneObject* target = resolve(root, v);
-                    *static_cast<Ref<SceneObject>*>(at) = target ? target->ref() : Ref<SceneObject>();
-                    if (!target) unresolved(c, at, v);
+                    const ObjectPath& path = setting->targets.front();
+                    auto& field = *static_cast<Ref<SceneObject>*>(at);
+                    field = refTo(path);
+                    // Only a named object can be missing: the parser checked the template's paths.
+                    if (!field && path.kind == ObjectPath::Kind::Named)
+                        c.contentError(at, "refers to \"#" + path.name + "\", which is not there");
                     break;
                 }
                 case FieldKind::ComponentRef:
                 case FieldKind::ComponentList: {
-                    std::vector<SceneObject*> targets;
-                    if (v.is_array())
-                        for (auto& e : v) targets.push_back(resolve(root, e));
-                    else
-                        targets.push_back(resolve(root, v));
+                    targets.clear();
+                    for (auto& path : setting->targets) targets.push_back(resolve(path));
                     if (!setting->field->assignComponents(c, targets))
                         c.contentError(at, "refers to an object without the expected component");
                     break;
                 }
-                case FieldKind::Binding: assignBinding(root, *static_cast<Binding*>(at), v); break;
+                case FieldKind::Binding: assignBinding(*static_cast<Binding*>(at), setting->binding); break;
                 default: break;
             }
         }
     }
 
-    void unresolved(Component& c, const void* at, const json& v) {
-        std::string p = v.is_string() ? v.get<std::string>() : "";
-        if (!p.empty()) c.contentError(at, "refers to \"" + p + "\", which is not there");
-    }
-
-    void assignBinding(SceneObject& root, Binding& b, const json& v) {
-        std::string call = v.is_string() ? v.get<std::string>() : v["call"].get<std::string>();
-        splitCall(call, b.typeName, b.operation);
-        if (v.is_object() && v.contains("target")) {
+    void assignBinding(Binding& b, const BindingSetting& s) {
+        b.typeName = s.typeName;
+        b.operation = s.operation;
+        if (s.targetSet) {
             b.targetSet = true;
-            SceneObject* target = resolve(root, v["target"]);
-            b.target = target ? target->ref() : Ref<SceneObject>();
+            b.target = refTo(s.target);
         }
-        if (!v.is_object() || !v.contains("arg")) return;
-        const json& a = v["arg"];
-        const OperationInfo* op = types.find(b.typeName)->operation(b.operation);
-        switch (op->arg) {
-            case ArgKind::Int: b.arg = a.get<int>(); break;
-            case ArgKind::Float: b.arg = a.get<float>(); break;
-            case ArgKind::Text: b.arg = a.get<std::string>(); break;
-            case ArgKind::Object: {
-                SceneObject* target = resolve(root, a);
-                b.arg = target ? target->ref() : Ref<SceneObject>();
-                break;
-            }
-            case ArgKind::None: break;
-        }
+        if (s.argIsObject) b.arg = refTo(s.argObject);
+        else if (!std::holds_alternative<std::monostate>(s.arg)) b.arg = s.arg;
     }
 };
 
@@ -154,10 +149,10 @@ Ref<SceneObject> TemplateCache::instantiate(SceneHost& host, const std::string& 
         for (auto& e : errors) host.log().error(e);
         return {};
     }
-    Builder builder{host, types_, {}, {}};
+    Builder builder(host, types_, *t);
     auto root = builder.build(t->root, parent, true);
     root->setSourceName(resource);
-    builder.resolveAll(*root);
+    builder.resolveAll();
     for (auto& c : builder.created) host.noteCreated(*c);
     // Creation hooks in pre-order; a hook may destroy objects, which only
     // takes effect at the end of the frame.

@@ -1,5 +1,7 @@
 #include "engine/content/TemplateParser.h"
 
+#include <map>
+
 #include "engine/content/FieldValues.h"
 #include "engine/content/ResourceIndex.h"
 #include "engine/reflect/TypeInfo.h"
@@ -154,7 +156,7 @@ private:
                 ok = fail(path, typeName + "." + key, problem);
                 continue;
             }
-            setting.fields.push_back({field, v, plainValue(*field, v)});
+            setting.fields.push_back({field, v, plainValue(*field, v), {}, {}});
         }
         out.components.push_back(std::move(setting));
         return ok;
@@ -230,6 +232,86 @@ private:
     std::vector<std::string>& errors_;
 };
 
+// A valid template's references made ready for instantiation: each path as
+// a place in pre-order, each binding taken apart, and the counts of objects
+// and components an instance holds.
+class Preparer {
+public:
+    Preparer(Template& t, const TypeRegistry& types) : t_(t), types_(types) {}
+
+    void run() {
+        number(t_.root);
+        prepare(t_.root);
+    }
+
+private:
+    void number(const TemplateNode& n) {
+        places_[&n] = t_.objects++;
+        t_.components += n.components.size();
+        for (auto& child : n.children) number(child);
+    }
+
+    ObjectPath pathOf(const json& v) const {
+        ObjectPath p;
+        if (!v.is_string() || v.get_ref<const std::string&>().empty()) return p;
+        const std::string& written = v.get_ref<const std::string&>();
+        if (written[0] == '#') {
+            p.kind = ObjectPath::Kind::Named;
+            p.name = written.substr(1);
+        } else if (const TemplateNode* target = findNode(t_.root, written)) {
+            p.kind = ObjectPath::Kind::InTemplate;
+            p.node = places_.at(target);
+        }
+        return p;
+    }
+
+    void prepare(TemplateNode& n) {
+        for (auto& c : n.components)
+            for (auto& f : c.fields) prepare(f);
+        for (auto& child : n.children) prepare(child);
+    }
+
+    void prepare(FieldSetting& f) const {
+        const json& v = f.value;
+        switch (f.field->kind) {
+            case FieldKind::Object:
+            case FieldKind::ComponentRef: f.targets.push_back(pathOf(v)); break;
+            case FieldKind::ComponentList:
+                if (v.is_array())
+                    for (auto& e : v) f.targets.push_back(pathOf(e));
+                else
+                    f.targets.push_back(pathOf(v));
+                break;
+            case FieldKind::Binding: prepare(f.binding, v); break;
+            default: break;
+        }
+    }
+
+    void prepare(BindingSetting& b, const json& v) const {
+        splitCall(v.is_string() ? v.get<std::string>() : v["call"].get<std::string>(), b.typeName, b.operation);
+        if (v.is_object() && v.contains("target")) {
+            b.targetSet = true;
+            b.target = pathOf(v["target"]);
+        }
+        if (!v.is_object() || !v.contains("arg")) return;
+        const json& a = v["arg"];
+        switch (types_.find(b.typeName)->operation(b.operation)->arg) {
+            case ArgKind::Int: b.arg = a.get<int>(); break;
+            case ArgKind::Float: b.arg = a.get<float>(); break;
+            case ArgKind::Text: b.arg = a.get<std::string>(); break;
+            case ArgKind::Object:
+                b.argIsObject = true;
+                b.argObject = pathOf(a);
+                break;
+            case ArgKind::None: break;
+        }
+    }
+
+    Template& t_;
+    const TypeRegistry& types_;
+    std::map<const TemplateNode*, size_t> places_;
+};
+
 }  // namespace
 
 std::shared_ptr<Template> parseTemplate(const std::string& resource, const std::string& text,
@@ -248,7 +330,9 @@ std::shared_ptr<Template> parseTemplate(const std::string& resource, const std::
     bool ok = parser.node(j, "", t->root);
     std::vector<const TemplateNode*> ancestors;
     ok = ok && parser.references(t->root, t->root, t->root.name, ancestors);
-    return ok ? t : nullptr;
+    if (!ok) return nullptr;
+    Preparer(*t, types).run();
+    return t;
 }
 
 }  // namespace engine

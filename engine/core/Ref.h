@@ -11,6 +11,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& target) : target_(target) {}
+    explicit Ref(std::weak_ptr<T> target) : target_(std::move(target)) {}
     template <class U>
     Ref(const Ref<U>& other) : target_(other.weak()) {}
 

@@ -35,14 +35,16 @@ std::shared_ptr<SceneObject> SceneObject::detach() {
     return self;
 }
 
-void SceneObject::setParent(SceneObject& newParent) {
-    auto self = detach();
-    parent_ = &newParent;
-    newParent.children_.push_back(std::move(self));
+void SceneObject::setParent(SceneObject& newParent) { newParent.addChild(detach()); }
+
+void SceneObject::addChild(std::shared_ptr<SceneObject> child) {
+    SceneObject& c = *child;
+    c.parent_ = this;
+    children_.push_back(std::move(child));
     // A new, still empty object has nothing to start yet: its components
     // are announced as they are created.
-    if (components_.empty() && children_.empty()) host_->noteTreeChange();
-    else host_->noteActivated(*this);
+    if (c.components_.empty() && c.children_.empty()) c.host_->noteTreeChange();
+    else c.host_->noteActivated(c);
 }
 
 void SceneObject::moveLast() {

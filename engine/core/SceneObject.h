@@ -44,6 +44,9 @@ public:
     const std::vector<std::shared_ptr<SceneObject>>& children() const { return children_; }
     // Re-parents this object as the last child of newParent.
     void setParent(SceneObject& newParent);
+    // Attaches a new object, not yet in any tree, as the last child; the
+    // same as child->setParent(*this), without taking another handle on it.
+    void addChild(std::shared_ptr<SceneObject> child);
     // Moves this object last among its siblings, so it is drawn above them.
     void moveLast();
     // Child by slash-separated path of names ("AboutBG/itemname"); null if absent.
@@ -53,6 +56,11 @@ public:
 
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     void addComponent(std::shared_ptr<Component> component);
+    // Room for the children and components about to be attached (a template's).
+    void reserve(size_t children, size_t components) {
+        children_.reserve(children);
+        components_.reserve(components);
+    }
     template <class T>
     Ref<T> getComponent() const {
         for (auto& c : components_)
@@ -68,7 +76,7 @@ public:
     }
 
     bool destroyPending() const { return destroyPending_; }
-    Ref<SceneObject> ref() { return Ref<SceneObject>(shared_from_this()); }
+    Ref<SceneObject> ref() { return Ref<SceneObject>(weak_from_this()); }
 
     // The resource this object was instantiated from, when it is a template root.
     const std::string& sourceName() const { return sourceName_; }

@@ -24,6 +24,15 @@ void collectPreOrder(SceneObject& object, bool activeOnly, std::vector<std::shar
     for (auto& child : object.children()) collectPreOrder(*child, activeOnly, out);
 }
 
+// The shown objects from `object` down, in pre-order, for passes that only
+// read the tree: no handle is taken, so nothing is counted up and down.
+template <class Visit>
+void visitActive(const SceneObject& object, Visit& visit) {
+    if (!object.activeSelf()) return;
+    visit(object);
+    for (auto& child : object.children()) visitActive(*child, visit);
+}
+
 }  // namespace
 
 World::World(const TypeRegistry& types, const ResourceIndex& resources, Services services,
@@ -95,7 +104,8 @@ namespace {
 // The first object in pre-order under `object` (itself included) that `match`
 // accepts, shown ones only when `activeOnly`; lookups run many times a frame,
 // so they walk the tree without collecting it.
-SceneObject* firstInPreOrder(SceneObject& object, bool activeOnly, const std::function<bool(SceneObject&)>& match) {
+template <class Match>
+SceneObject* firstInPreOrder(SceneObject& object, bool activeOnly, Match& match) {
     if (activeOnly && !object.activeSelf()) return nullptr;
     if (match(object)) return &object;
     for (auto& child : object.children())
@@ -139,10 +149,9 @@ void World::destroyNow(SceneObject& object) {
     std::vector<std::shared_ptr<SceneObject>> subtree;
     collectPreOrder(object, false, subtree);
     for (auto& o : subtree) o->destroyPending_ = true;
-    for (auto& o : subtree) {
-        auto components = o->components();
-        for (auto& c : components) c->onDestroy();
-    }
+    // A hook may add components (never remove one): those it adds get none.
+    for (auto& o : subtree)
+        for (size_t i = 0, n = o->components().size(); i < n; ++i) o->components()[i]->onDestroy();
     auto keepAlive = object.detach();
 }
 
@@ -193,48 +202,62 @@ void World::switchScene() {
 void World::queueTap(float x, float y) { taps_.emplace_back(x, y); }
 
 void World::runPendingStarts() {
+    // Not started yet, its object shown in the hierarchy and nothing at or
+    // above it awaiting destruction: both looked up in one walk.
+    auto mayStart = [](const Component& c) {
+        if (c.started_) return false;
+        for (const SceneObject* o = c.object_; o; o = o->parent())
+            if (!o->activeSelf() || o->destroyPending()) return false;
+        return true;
+    };
     std::vector<std::shared_ptr<Component>> ready;
     auto consider = [&](const std::shared_ptr<Component>& c) {
-        if (c && !c->started_ && !c->destroying() && c->object().activeInHierarchy()) ready.push_back(c);
+        if (c && mayStart(*c)) ready.push_back(c);
     };
+    std::vector<std::weak_ptr<Component>> created;
+    std::vector<std::weak_ptr<SceneObject>> activated;
     while (!created_.empty() || !activated_.empty()) {
-        auto created = std::move(created_);
-        auto activated = std::move(activated_);
+        created.swap(created_);
+        activated.swap(activated_);
         created_.clear();
         activated_.clear();
         ready.clear();
         for (auto& weak : created) consider(weak.lock());
+        auto considerAll = [&](const SceneObject& o) {
+            for (auto& c : o.components()) consider(c);
+        };
         for (auto& weak : activated) {
             auto object = weak.lock();
-            if (!object || !object->activeInHierarchy()) continue;
-            std::vector<std::shared_ptr<SceneObject>> subtree;
-            collectPreOrder(*object, true, subtree);
-            for (auto& o : subtree)
-                for (auto& c : o->components()) consider(c);
+            if (object && object->activeInHierarchy()) visitActive(*object, considerAll);
         }
-        // The same component may be both new and under a shown object.
-        std::sort(ready.begin(), ready.end());
-        ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
         std::sort(ready.begin(), ready.end(), [](auto& a, auto& b) {
             const TypeInfo *ta = typeInfoOf(*a), *tb = typeInfoOf(*b);
             int oa = ta ? ta->executionOrder : 0, ob = tb ? tb->executionOrder : 0;
             return oa != ob ? oa < ob : a->creationSeq_ < b->creationSeq_;
         });
+        // The same component may be both new and under a shown object; its
+        // two entries are side by side now (creation numbers are unique).
+        ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
         for (auto& c : ready) {
             // An earlier start may have hidden or destroyed it; it is looked at
             // again when its object is shown.
-            if (c->started_ || c->destroying() || !c->object().activeInHierarchy()) continue;
+            if (!mayStart(*c)) continue;
             c->started_ = true;
             noteTreeChange();
             c->onStart();
         }
     }
+    // The lists keep their room for the next frame's creations.
+    created.clear();
+    activated.clear();
+    created_.swap(created);
+    activated_.swap(activated);
 }
 
 const std::vector<std::shared_ptr<Component>>& World::activeStartedWith(Hook hook) {
     if (activeBuiltAt_ != treeVersion_) {
         for (auto& list : activeStarted_) list.clear();
-        forEachActive([&](SceneObject& o) {
+        auto collect = [&](const SceneObject& o) {
             for (auto& c : o.components()) {
                 if (!c->started()) continue;
                 const TypeInfo* t = typeInfoOf(*c);
@@ -242,7 +265,9 @@ const std::vector<std::shared_ptr<Component>>& World::activeStartedWith(Hook hoo
                 if (!t || t->drawsGui) activeStarted_[kGui].push_back(c);
                 if (!t || t->animates) activeStarted_[kAnimating].push_back(c);
             }
-        });
+        };
+        for (auto* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
+            for (auto& child : root->children()) visitActive(*child, collect);
         activeBuiltAt_ = treeVersion_;
     }
     return activeStarted_[hook];

@@ -22,6 +22,7 @@ public:
 private:
     std::vector<std::pair<std::string, PrefValue>> entries_;
     std::map<std::string, size_t> index_;
+    size_t next_ = 0;  // the entry after the one set last
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/TemplateCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "tests/support/TestWorld.h"
 
@@ -14,18 +15,22 @@ using namespace engine;
 namespace {
 
 struct Holder : Component {
-    Ref<SceneObject> bulb, self;
+    Ref<SceneObject> bulb, self, pointed;
     Ref<Label> label;
+    std::vector<Ref<Label>> labels;
     int count = 0;
     void Take(int n) { count += n; }
     void Clear() { count = 0; }
+    void Point(Ref<SceneObject> at) { pointed = at; }
     static void describe(TypeBuilder<Holder>& t) {
         t.field("bulb", &Holder::bulb);
         t.field("self", &Holder::self);
         t.field("label", &Holder::label);
+        t.field("labels", &Holder::labels);
         t.field("count", &Holder::count);
         t.op("Take", &Holder::Take);
         t.op("Clear", &Holder::Clear);
+        t.op("Point", &Holder::Point);
     }
 };
 
@@ -126,6 +131,37 @@ TEST_F(Templates, ReferencesInsideATemplatePointIntoEachNewInstance) {
         EXPECT_EQ(&h.label->object(), instance->child("bulb/text"));
     }
     EXPECT_NE(first->getComponent<Holder>()->bulb, second->getComponent<Holder>()->bulb);
+}
+
+TEST_F(Templates, NamedObjectsListsTwinsAndBindingsResolveInEachInstance) {
+    tw.addFixtures("cli/templates");
+    tw.make();
+    auto keeper = tw->createObject("keeper", tw->sceneRoot());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        tw.log.clear();
+        auto board = tw->instantiate("switchboard", tw->sceneRoot());
+        ASSERT_TRUE(board);
+        Holder& h = *board->getComponent<Holder>();
+        SceneObject* twin = board->child("twin");
+        EXPECT_EQ(h.bulb.get(), keeper.get());
+        EXPECT_FALSE(h.self);
+        ASSERT_EQ(tw.log.lines().size(), 1u);
+        EXPECT_EQ(tw.log.lines()[0].text,
+                  "content error: Holder.self refers to \"#nobody\", which is not there (object switchboard, in switchboard)");
+        EXPECT_EQ(&h.label->object(), twin->child("text"));
+        ASSERT_EQ(h.labels.size(), 2u);
+        EXPECT_EQ(&h.labels[0]->object(), board->child("a/text"));
+        EXPECT_EQ(h.labels[1], h.label);
+
+        ASSERT_TRUE(board->getComponent<Button>()->onTap_.fire(*board->getComponent<Button>()));
+        EXPECT_EQ(h.count, 3);
+        Button& pointer = *board->child("a")->getComponent<Button>();
+        ASSERT_TRUE(pointer.onTap_.fire(pointer));
+        EXPECT_EQ(h.pointed.get(), twin);
+        tw->destroy(board);
+        tw->step(0.1);
+    }
 }
 
 }  // namespace
