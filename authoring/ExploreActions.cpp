@@ -95,6 +95,8 @@ bool isHintOrSettingsType(const std::string& typeName) {
 }
 
 int pendingEvents(engine::World& world) {
+    // Most moments have nothing pending at all: no walk over the scene then.
+    if (world.scheduler().pending() == 0) return 0;
     int pending = 0;
     walk(world.sceneRoot(), [&](engine::Component& c) { pending += int(world.scheduler().pendingFor(c)); });
     return pending;
@@ -102,6 +104,7 @@ int pendingEvents(engine::World& world) {
 
 std::string timedComponents(engine::World& world) {
     std::string out;
+    if (world.scheduler().pending() == 0) return out;
     walk(world.sceneRoot(), [&](engine::Component& c) {
         if (c.typeName() != "Message" && world.scheduler().pendingFor(c) > 0)
             out += c.object().path() + ":" + c.typeName() + ";";
@@ -168,6 +171,7 @@ engine::SceneObject* openCloseUp(Session& session) {
 }
 
 bool stageHasTimedEvents(engine::World& world) {
+    if (world.scheduler().pending() == 0) return false;
     engine::Ref<engine::SceneObject> stage = world.find("stage");
     bool pending = false;
     if (stage) walk(*stage, [&](engine::Component& c) { pending = pending || world.scheduler().pendingFor(c) > 0; });

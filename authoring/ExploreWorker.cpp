@@ -98,15 +98,24 @@ bool ExploreWorker::walkBack(const std::string& record, const std::string& scene
     // Progress made since: the state's saved game loaded into the live game
     // as a Continue reads it, and the bar shown from it. What the saved game
     // does not hold (flags kept in memory only, an icon's other picture) must
-    // already be as in the state: the fingerprint below tells.
+    // already be as in the state: the fingerprint below tells. The game in
+    // memory may have moved on without saving (lock wheels turned, a picture
+    // of the bar changed): then the saved game is loaded once more over it.
+    bool loaded = false;
     if (packRecord(session_->prefs().entries()) != record) {
         if (!writeRecord(session_->prefs(), unpackRecord(record))) return false;
-        Global::instance->OnLoad();
-        bar->CreateItemlist();
+        loaded = true;
     }
-    move->OnMove(scene);
-    session_->frame();
-    return takeSnapshot(*session_).hash == hash;
+    for (;; loaded = true) {
+        if (loaded) {
+            Global::instance->OnLoad();
+            bar->CreateItemlist();
+        }
+        move->OnMove(scene);
+        session_->frame();
+        if (takeSnapshot(*session_).hash == hash) return true;
+        if (loaded) return false;
+    }
 }
 
 bool ExploreWorker::walkBackTo(const Exploration& e, int state) {
