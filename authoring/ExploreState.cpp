@@ -109,7 +109,13 @@ void viewText(std::string& out, engine::World& world, Scope scope) {
         if (!overlay)
             for (auto& c : o.components()) {
                 if (auto* label = dynamic_cast<engine::Label*>(c.get())) line += "'" + label->shownText();
-                if (auto* picture = dynamic_cast<engine::Picture*>(c.get())) line += "@" + picture->sprite().resource;
+                // The picture of an item in a slot does not count: the bar
+                // draws it from the item's number, a close-up changes it
+                // for show only (a lit match), nothing reads it, and the
+                // next time the bar is drawn from the saved game it is the
+                // plain one again.
+                if (auto* picture = dynamic_cast<engine::Picture*>(c.get()); picture && !(inSlot && o.name() == "Image"))
+                    line += "@" + picture->sprite().resource;
                 if (auto* button = dynamic_cast<engine::Button*>(c.get())) line += button->interactable_ ? "" : "#off";
             }
         if (inSlot) slotLines.push_back(line);

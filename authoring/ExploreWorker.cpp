@@ -97,10 +97,10 @@ bool ExploreWorker::walkBack(const std::string& record, const std::string& scene
     bar->OnDeselect();
     // Progress made since: the state's saved game loaded into the live game
     // as a Continue reads it, and the bar shown from it. What the saved game
-    // does not hold (flags kept in memory only, an icon's other picture) must
-    // already be as in the state: the fingerprint below tells. The game in
-    // memory may have moved on without saving (lock wheels turned, a picture
-    // of the bar changed): then the saved game is loaded once more over it.
+    // does not hold (flags kept in memory only) must already be as in the
+    // state: the fingerprint below tells. The game in memory may have moved
+    // on without saving (lock wheels turned): then the saved game is loaded
+    // once more over it.
     bool loaded = false;
     if (packRecord(session_->prefs().entries()) != record) {
         if (!writeRecord(session_->prefs(), unpackRecord(record))) return false;
@@ -260,7 +260,7 @@ CloseUpWays ExploreWorker::searchCloseUp(const Exploration& e, int state, const 
             way.insert(way.end(), action.lines.begin(), action.lines.end());
             const std::uint64_t now = closeUpFingerprint(*session_);
             if (!openCloseUp(*session_)) {
-                if (closed.insert(now).second) ways.push_back(std::move(way));
+                if (closed.insert(now).second) ways.emplace_back(way.begin() + long(opening.size()), way.end());
             } else if (now == here) {
                 live = true;
             } else if (seen.insert(now).second) {
@@ -303,14 +303,21 @@ bool ExploreWorker::examine(const Exploration& e, int state, Action& action, std
         if (after.hash != here_.hash) addEdge(std::move(action), std::move(after), known, out);
         return true;
     }
+    CloseUpWays ways = waysThroughCloseUp(e, state, action.lines, out);
+    if (opening) shared_.openings.store(opening, ways);
+    return followWays(e, state, ways, known, out);
+}
+
+CloseUpWays ExploreWorker::waysThroughCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
+                                              Expansion& out) {
     const std::uint64_t closeUp = closeUpFingerprint(*session_);
     std::optional<CloseUpWays> ways = shared_.closeUps.find(closeUp);
     if (!ways) {
-        ways = searchCloseUp(e, state, action.lines, out);
+        ways = searchCloseUp(e, state, opening, out);
         shared_.closeUps.store(closeUp, *ways);
     }
-    if (opening) shared_.openings.store(opening, *ways);
-    return followWays(e, state, *ways, known, out);
+    for (auto& way : *ways) way.insert(way.begin(), opening.begin(), opening.end());
+    return std::move(*ways);
 }
 
 Expansion ExploreWorker::expand(const Exploration& e, int state, const KnownStates& known) {
@@ -365,6 +372,7 @@ bool ExploreWorker::tryActions(const Exploration& e, const KnownStates& known, s
     for (auto& id : shownPuzzles(*session_))
         if (!solutions_.count(id)) out.undeclared.emplace_back(id, session_->gameScene());
     std::vector<Action> actions = availableActions(*session_, solutions_);
+    const bool openedBefore = openCloseUp(*session_) != nullptr;
     bool live = true;
     for (Action& action : actions) {
         if (action.kind == Action::Examine) {
@@ -386,6 +394,13 @@ bool ExploreWorker::tryActions(const Exploration& e, const KnownStates& known, s
         if (std::string failure; !apply(action, hash, failure)) {
             // A solution that cannot even be entered was not tried.
             if (action.kind == Action::Solve) out.solutionTries.push_back({action.puzzle, false, false, false, failure});
+            continue;
+        }
+        if (action.kind == Action::Tap && !here_.timed && !openedBefore && openCloseUp(*session_) &&
+            !stageHasTimedEvents(session_->world())) {
+            // A pickup shows the item's close-up: its ways that end with it
+            // closed are the moves, as for a close-up opened by examining.
+            if (!followWays(e, state, waysThroughCloseUp(e, state, action.lines, out), known, out)) return false;
             continue;
         }
         Snapshot after = takeSnapshot(*session_);

@@ -72,14 +72,15 @@ private:
 };
 
 // Ways through a close-up, each as the script lines from opening it to its
-// closing.
+// closing (in the table of close-ups below: from it open to its closing).
 using CloseUpWays = std::vector<std::vector<std::string>>;
 
 // What the workers learn once for many states:
 struct SharedFindings {
     // By close-up fingerprint (see closeUpFingerprint): the ways through the
-    // close-up that end with it closed. A close-up's own states are searched
-    // once per fingerprint, whichever game scene it was opened over.
+    // close-up that end with it closed, from it open. A close-up's own
+    // states are searched once per fingerprint, whichever game scene it was
+    // opened over and whether examining or a pickup opened it.
     SharedTable<CloseUpWays> closeUps;
     // The same ways, by what the state offers less its game scene (see
     // closeUpFingerprint) and the lines that open the close-up, before
@@ -148,8 +149,13 @@ private:
     // One edge for each way, played from `state`.
     bool followWays(const Exploration& e, int state, const CloseUpWays& ways,
                     const KnownStates& known, Expansion& out);
-    // The ways through the close-up that `opening` opens over `state`, found
-    // by a search of the close-up's own states.
+    // The ways through the close-up that `opening` opened over `state`
+    // (the live game shows it open), opening first: those of the table of
+    // close-ups, else searched.
+    CloseUpWays waysThroughCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
+                                   Expansion& out);
+    // The ways through the close-up that `opening` opens over `state`, from
+    // it open, found by a search of the close-up's own states.
     CloseUpWays searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
                                     Expansion& out);
     void checkSolution(const Exploration& e, int state, const Action& action, const Snapshot& after, Expansion& out);

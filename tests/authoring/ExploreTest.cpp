@@ -202,9 +202,26 @@ struct Findings {
     std::vector<std::string> toEnding, unreachable;
 };
 
+// A state's saved game without its game scene, the items in the slots in
+// order of their numbers: which slot an item sits in depends on the order
+// of the pickups, and the first way the search finds to a state decides it.
+std::string progressOf(const authoring::Exploration& e, const authoring::ExploredState& s) {
+    authoring::SavedRecord record = authoring::unpackRecord(authoring::recordWithScene(e.records[s.record], ""));
+    std::vector<engine::PrefValue*> slots;
+    std::vector<engine::PrefValue> items;
+    for (auto& [key, value] : record)
+        if (key.rfind("positions", 0) == 0) {
+            slots.push_back(&value);
+            items.push_back(value);
+        }
+    std::sort(items.begin(), items.end());
+    for (size_t i = 0; i < slots.size(); ++i) *slots[i] = items[i];
+    return authoring::packRecord(record);
+}
+
 Findings findings(const Explored& x) {
     Findings f;
-    for (auto& s : x.e.states) f.progress.insert(authoring::recordWithScene(x.e.records[s.record], ""));
+    for (auto& s : x.e.states) f.progress.insert(progressOf(x.e, s));
     for (auto& lock : x.report.softLocks) {
         std::string way;
         for (auto& label : lock.path) way += label + "; ";
