@@ -204,6 +204,12 @@ std::string recordWithScene(const std::string& packed, const std::string& scene)
 
 std::uint64_t recordHash(const std::string& packed) { return fnv1a(packed); }
 
+std::uint64_t progressHash(const std::string& packed) {
+    std::string text;
+    recordText(text, unpackRecord(packed), Scope::WithoutStage);
+    return fnv1a(text);
+}
+
 bool writeRecord(engine::Preferences& prefs, const SavedRecord& record) {
     for (auto& [key, value] : prefs.entries()) {
         bool kept = false;

@@ -65,6 +65,9 @@ std::string recordWithScene(const std::string& packed, const std::string& scene)
 
 // A fingerprint of a packed saved game.
 std::uint64_t recordHash(const std::string& packed);
+// A fingerprint of what a packed saved game holds of the player's progress:
+// all but the game scene and the order of the items in the slots.
+std::uint64_t progressHash(const std::string& packed);
 
 // Makes the store hold exactly `record`'s values; false when it holds keys
 // that the record lacks (the store cannot forget a key).

@@ -7,6 +7,7 @@
 #include <barrier>
 #include <ostream>
 #include <thread>
+#include <unordered_set>
 
 #include "authoring/ExploreProgress.h"
 #include "authoring/ExploreWorker.h"
@@ -19,6 +20,8 @@ namespace {
 // item close-up to search) keeps the others busy till the round ends, few
 // enough that what a round finds stays small.
 const size_t kStatesPerWorker = 128;
+// States a round passes over for a later one before it makes do with fewer.
+const size_t kMostPutOff = 4 * kStatesPerWorker;
 
 }  // namespace
 
@@ -65,6 +68,7 @@ int Explorer::intern(const Snapshot& snap, int parent, const Action& via, int fr
         s.recipe = Recipe{Recipe::Boot, fromRecord, {restart + 1, via.lines.end()}};
     }
     e_.states.push_back(std::move(s));
+    progressOf_.push_back(progressHash(snap.record));
     int id = int(e_.states.size()) - 1;
     byHash_[snap.hash] = {id, 0};
     if (snap.summary.toplevel == limits_.goal) return id;
@@ -75,6 +79,19 @@ int Explorer::intern(const Snapshot& snap, int parent, const Action& via, int fr
     }
     enqueue(id);
     return id;
+}
+
+std::vector<int> Explorer::nextRound(size_t most) {
+    std::vector<int> round, later;
+    std::unordered_set<std::uint64_t> progress;
+    size_t at = head_;
+    for (; at < queue_.size() && round.size() < most && later.size() < kMostPutOff; ++at) {
+        const int s = queue_[at];
+        if (!limits_.freeMovesAsOne || progress.insert(progressOf_[s]).second) round.push_back(s);
+        else later.push_back(s);
+    }
+    std::copy(later.begin(), later.end(), std::copy(round.begin(), round.end(), queue_.begin() + long(head_)));
+    return round;
 }
 
 void Explorer::enqueue(int state) {
@@ -119,13 +136,17 @@ bool Explorer::nextStep() {
     return true;
 }
 
+void Explorer::takeInMembers(int state, const Expansion& found) {
+    ExploredState& s = e_.states[state];
+    if (!found.members.empty()) s.members = found.members;
+    for (size_t m = 1; m < s.members.size(); ++m)
+        if (s.members[m].hash) byHash_.emplace(s.members[m].hash, std::make_pair(state, int(m)));
+}
+
 void Explorer::takeIn(int state, Expansion& found) {
     ExploredState& s = e_.states[state];
     // A state that could not be rebuilt is a problem of its own, not a soft-lock.
     s.expanded = found.rebuilt;
-    if (!found.members.empty()) s.members = found.members;
-    for (size_t m = 1; m < s.members.size(); ++m)
-        if (s.members[m].hash) byHash_.emplace(s.members[m].hash, std::make_pair(state, int(m)));
     e_.restores += found.restores;
     e_.walkBacks += found.walkBacks;
     if (found.recipe) {
@@ -218,11 +239,12 @@ void Explorer::search() {
         e_.stepStarts.push_back(queue_.front());
     }
     while ((head_ < queue_.size() || nextStep()) && e_.complete) {
-        round.assign(queue_.begin() + long(head_), queue_.begin() + long(std::min(queue_.size(), head_ + jobs * kStatesPerWorker)));
+        round = nextRound(jobs * kStatesPerWorker);
         found.assign(round.size(), {});
         nextInRound = 0;
         sync.arrive_and_wait();
         sync.arrive_and_wait();
+        for (size_t i = 0; i < round.size(); ++i) takeInMembers(round[i], found[i]);
         for (size_t i = 0; i < round.size(); ++i) {
             if (e_.states.size() >= limits_.maxStates) {
                 e_.complete = false;
@@ -269,6 +291,7 @@ Exploration Explorer::runFrom(const Exploration& earlier, int start) {
     root.members.resize(1);
     root.moves.clear();
     e_.states.push_back(root);
+    progressOf_.push_back(progressHash(e_.records[root.record]));
     byHash_[root.hash] = {0, 0};
     enqueue(0);
     search();

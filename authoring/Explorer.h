@@ -143,12 +143,22 @@ public:
 
 private:
     void search();
-    // Takes in what expanding `state` found.
+    // Takes in what expanding `state` found: first the members of every
+    // state of a round, so that a move of one state to the game scene that
+    // another of the round walks to leads to that member, not to a state of
+    // its own searched once more; then the rest.
+    void takeInMembers(int state, const Expansion& found);
     void takeIn(int state, Expansion& found);
     // `fromRecord`: the saved game of the member `via` was taken in.
     int intern(const Snapshot& snap, int parent, const Action& via, int fromRecord);
     int actionId(const Action& action);
     void enqueue(int state);
+    // The next states of the queue to expand side by side: at most `most`,
+    // no two with the same progress (see progressHash), because the game
+    // scenes the one walks to freely are the other's too and would be
+    // searched twice. Those put off keep their order, first in the queue
+    // after the round.
+    std::vector<int> nextRound(size_t most);
     // Searching by hint step: goes on to the next step; false when there is none.
     bool nextStep();
     void considerNextStart(int state);
@@ -163,6 +173,7 @@ private:
     std::unordered_map<std::string, int> actionsByText_;
     std::unordered_map<std::uint64_t, int> recordsByHash_;
     std::vector<int> queue_;
+    std::vector<std::uint64_t> progressOf_;  // by state: the progressHash of its saved game
     std::vector<bool> queued_;
     int stepSearched_ = -1;  // searching by hint step: the step being searched
     int nextStart_ = -1;     // and the state on another one to go on from
