@@ -382,11 +382,10 @@ bool ExploreWorker::tryActions(const Exploration& e, const KnownStates& known, s
             continue;
         }
         if (action.kind == Action::Restart)
-            if (std::optional<Expansion::Edge> restarted = shared_.restarts.find(record)) {
-                if (restarted->hash != hash) {
-                    restarted->from = here_.member;
-                    out.edges.push_back(std::move(*restarted));
-                }
+            if (std::optional<SharedFindings::Restarted> restarted = shared_.restarts.find(record);
+                restarted && (restarted->hash == hash || known.count(restarted->hash))) {
+                if (restarted->hash != hash)
+                    out.edges.push_back({*restarted->action, restarted->hash, std::nullopt, here_.member});
                 continue;
             }
         if (!live && !restore(e, state, out)) return false;
@@ -404,7 +403,11 @@ bool ExploreWorker::tryActions(const Exploration& e, const KnownStates& known, s
             continue;
         }
         Snapshot after = takeSnapshot(*session_);
-        if (action.kind == Action::Restart) shared_.restarts.store(record, {action, after.hash, after});
+        if (action.kind == Action::Restart) {
+            std::shared_ptr<const Action>& played = restartActions_[action.lines];
+            if (!played) played = std::make_shared<const Action>(action);
+            shared_.restarts.store(record, {after.hash, played});
+        }
         if (action.kind == Action::Solve) checkSolution(e, state, action, after, out);
         if (after.hash == hash) {
             live = action.kind != Action::Solve;

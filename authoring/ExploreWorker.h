@@ -5,6 +5,7 @@
 // worker finds comes back as an Expansion for the search to take in.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -91,8 +92,14 @@ struct SharedFindings {
     SharedTable<CloseUpWays> openings;
     // By saved game (its recordHash): where closing and
     // restarting the app and continuing leads. It starts from the saved game
-    // alone, whatever the state in memory was.
-    SharedTable<Expansion::Edge> restarts;
+    // alone, whatever the state in memory was. Only the fingerprint is kept
+    // (a state the search takes in at once) and the lines as played, one
+    // copy for all the saved games that play the same.
+    struct Restarted {
+        std::uint64_t hash = 0;
+        std::shared_ptr<const Action> action;
+    };
+    SharedTable<Restarted> restarts;
 };
 
 class ExploreWorker {
@@ -172,6 +179,8 @@ private:
     // each from the state's own scene.
     std::vector<std::string> memberRecords_;
     std::vector<std::vector<std::string>> memberWalks_;
+    // The restarts' lines as played, each once (see SharedFindings::restarts).
+    std::map<std::vector<std::string>, std::shared_ptr<const Action>> restartActions_;
 };
 
 }  // namespace authoring
