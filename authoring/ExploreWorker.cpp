@@ -109,6 +109,10 @@ bool ExploreWorker::walkBack(const std::string& record, const std::string& scene
     for (;; loaded = true) {
         if (loaded) {
             Global::instance->OnLoad();
+            // The bar as a Continue builds it: every slot shown, then those
+            // the saved game leaves empty hidden (CreateItemlist shows none).
+            for (auto& slot : bar->list)
+                if (slot) slot->setActive(true);
             bar->CreateItemlist();
         }
         move->OnMove(scene);
