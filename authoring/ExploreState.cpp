@@ -2,6 +2,8 @@
 #include "authoring/ExploreState.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
@@ -167,15 +169,88 @@ Snapshot takeSnapshot(Session& session) {
 }
 
 namespace {
-// Neither keys nor values of a saved game hold these control characters.
-const char kKeyEnd = '\x1f', kEntryEnd = '\x1e';
+
+// Values of a saved game never hold this control character.
+const char kEntryEnd = '\x1e';
+
+// The keys of the saved games, each numbered once for the whole process:
+// a packed saved game names its keys by number (the keys are most of a
+// saved game's text, and the search keeps millions of them). Each thread
+// keeps a copy of the table and asks the shared one only for a key or a
+// number it does not know yet.
+class KeyNumbers {
+public:
+    static int numberOf(const std::string& key) {
+        Copy& copy = local();
+        auto it = copy.numbers.find(key);
+        if (it != copy.numbers.end()) return it->second;
+        std::lock_guard<std::mutex> lock(mutex());
+        auto [shared, added] = sharedNumbers().emplace(key, int(sharedKeys().size()));
+        if (added) sharedKeys().push_back(key);
+        refresh(copy);
+        return shared->second;
+    }
+    static const std::string& keyOf(int number) {
+        Copy& copy = local();
+        if (size_t(number) >= copy.keys.size()) {
+            std::lock_guard<std::mutex> lock(mutex());
+            refresh(copy);
+        }
+        return copy.keys.at(size_t(number));
+    }
+
+private:
+    struct Copy {
+        std::vector<std::string> keys;
+        std::unordered_map<std::string, int> numbers;
+    };
+    static Copy& local() {
+        thread_local Copy copy;
+        return copy;
+    }
+    // Under the lock.
+    static void refresh(Copy& copy) {
+        for (size_t i = copy.keys.size(); i < sharedKeys().size(); ++i) {
+            copy.keys.push_back(sharedKeys()[i]);
+            copy.numbers.emplace(sharedKeys()[i], int(i));
+        }
+    }
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<std::string>& sharedKeys() {
+        static std::vector<std::string> keys;
+        return keys;
+    }
+    static std::unordered_map<std::string, int>& sharedNumbers() {
+        static std::unordered_map<std::string, int> numbers;
+        return numbers;
+    }
+};
+
+// Seven bits a byte, the last byte below 0x80.
+void putNumber(std::string& out, int n) {
+    auto u = unsigned(n);
+    for (; u >= 0x80; u >>= 7) out += char(0x80 | (u & 0x7f));
+    out += char(u);
+}
+
+int takeNumber(const std::string& in, size_t& at) {
+    unsigned u = 0;
+    for (int shift = 0;; shift += 7) {
+        auto byte = static_cast<unsigned char>(in[at++]);
+        u |= unsigned(byte & 0x7f) << shift;
+        if (byte < 0x80) return int(u);
+    }
+}
+
 }  // namespace
 
 std::string packRecord(const SavedRecord& record) {
     std::string out;
     for (auto& [key, value] : record) {
-        out += key;
-        out += kKeyEnd;
+        putNumber(out, KeyNumbers::numberOf(key));
         if (std::holds_alternative<int>(value)) out += 'i' + std::to_string(std::get<int>(value));
         else out += 's' + std::get<std::string>(value);
         out += kEntryEnd;
@@ -186,10 +261,11 @@ std::string packRecord(const SavedRecord& record) {
 SavedRecord unpackRecord(const std::string& packed) {
     SavedRecord out;
     for (size_t at = 0; at < packed.size();) {
-        size_t keyEnd = packed.find(kKeyEnd, at), entryEnd = packed.find(kEntryEnd, keyEnd);
-        std::string key = packed.substr(at, keyEnd - at), value = packed.substr(keyEnd + 2, entryEnd - keyEnd - 2);
-        if (packed[keyEnd + 1] == 'i') out.emplace_back(std::move(key), std::stoi(value));
-        else out.emplace_back(std::move(key), std::move(value));
+        const std::string& key = KeyNumbers::keyOf(takeNumber(packed, at));
+        size_t entryEnd = packed.find(kEntryEnd, at);
+        std::string value = packed.substr(at + 1, entryEnd - at - 1);
+        if (packed[at] == 'i') out.emplace_back(key, std::stoi(value));
+        else out.emplace_back(key, std::move(value));
         at = entryEnd + 1;
     }
     return out;

@@ -56,7 +56,9 @@ Snapshot takeSnapshot(Session& session);
 std::uint64_t closeUpFingerprint(Session& session);
 
 // A saved game packed into one text, as the search keeps it (a few million
-// of them): each entry its key, the kind of its value and the value.
+// of them): each entry its key's number (numbered once for the process),
+// the kind of its value and the value. Two saved games with the same
+// entries in the same order pack the same.
 std::string packRecord(const SavedRecord& record);
 SavedRecord unpackRecord(const std::string& packed);
 
