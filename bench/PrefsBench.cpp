@@ -7,14 +7,12 @@
 // the folder.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/BareDurableReplace.h"
 #include "bench/ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/prefs/FilePreferences.h"
@@ -23,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::bareDurableReplace;
 using bench::ScratchFolder;
 
 // The saved game's keys: prefix, count of indexed keys (0 for a plain key), text or integer.
@@ -65,20 +64,6 @@ void BM_SaveAsTheFrameSeesIt(benchmark::State& state) {
 BENCHMARK(BM_SaveAsTheFrameSeesIt);
 
 using Clock = std::chrono::steady_clock;
-
-// The bare durable replacement of `path` by `bytes`; false on any failure.
-bool bareDurableReplace(const fs::path& path, const std::string& bytes) {
-    std::string tmp = path.string() + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-    int dir = ok ? ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-    ok = dir >= 0 && ::fsync(dir) == 0;
-    if (dir >= 0) ::close(dir);
-    return ok;
-}
 
 void BM_SaveUntilOnDisk(benchmark::State& state) {
     ScratchFolder folder;

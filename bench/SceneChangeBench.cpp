@@ -14,18 +14,23 @@
 // must do: allocate and free as many objects and components as the two
 // templates hold, with their names; `limitUs` is that bare time per change.
 // With the autosave, the least a save costs the frame is added to it
-// (`saveLimitUs`): copy the saved game's values and hand them to a sleeping
-// thread.
+// (`saveLimitUs`): copy the saved game's values and wake a sleeping thread
+// with them, one that writes them durably (bench/BareDurableReplace.h) and
+// sleeps again, as the store's worker does: waking a thread that slept
+// through a file's fsync costs the waker more than waking one that only
+// dozed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/BareDurableReplace.h"
 #include "bench/ScratchFolder.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
@@ -68,12 +73,13 @@ double limitSeconds(size_t objects, size_t components, int64_t rounds) {
 }
 
 // Seconds for `rounds` hand-overs of a copy of `values` to a thread that
-// sleeps until one comes; each waits, untimed, until the thread sleeps again.
-double handOverSeconds(const engine::PrefEntries& values, int64_t rounds) {
+// sleeps until one comes and writes it durably to `file`; each waits,
+// untimed, until the thread sleeps again. Negative when a write failed.
+double handOverSeconds(const engine::PrefEntries& values, const std::filesystem::path& file, int64_t rounds) {
     std::mutex mutex;
     std::condition_variable wake;
     engine::PrefEntries pending;
-    bool waiting = false, working = false, stop = false;
+    bool waiting = false, working = false, stop = false, failed = false;
     std::thread worker([&] {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -83,8 +89,9 @@ double handOverSeconds(const engine::PrefEntries& values, int64_t rounds) {
             waiting = false;
             working = true;
             lock.unlock();
-            job.clear();
+            bool written = bench::bareDurableReplace(file, engine::encodePrefsFile(job));
             lock.lock();
+            failed = failed || !written;
             working = false;
         }
     });
@@ -110,11 +117,13 @@ double handOverSeconds(const engine::PrefEntries& values, int64_t rounds) {
     }
     wake.notify_one();
     worker.join();
-    return seconds;
+    return failed ? -1 : seconds;
 }
 
-// `betweenChanges`, if any, runs untimed after each change.
-void changeScenes(benchmark::State& state, const frontend::SessionOptions& options, bool autosave) {
+// `autosaveFolder`, when given, holds the file store's save and the limit's bare one.
+void changeScenes(benchmark::State& state, const frontend::SessionOptions& options,
+                  const bench::ScratchFolder* autosaveFolder) {
+    const bool autosave = autosaveFolder != nullptr;
     frontend::GameSession session;
     std::string error;
     if (!session.open(options, error) || !session.boot("main")) {
@@ -154,21 +163,25 @@ void changeScenes(benchmark::State& state, const frontend::SessionOptions& optio
     double limit = limitSeconds(objects / 2, components / 2, i);
     state.counters["limitUs"] = limit / double(i) * 1e6;
     if (autosave) {
-        double save = handOverSeconds(session.prefs().entries(), i);
+        double save = handOverSeconds(session.prefs().entries(), autosaveFolder->path / "bare.json", i);
+        if (save < 0) {
+            state.SkipWithError("the bare write of the limit failed");
+            return;
+        }
         state.counters["saveLimitUs"] = save / double(i) * 1e6;
         limit += save;
     }
     state.counters["timesLimit"] = limit > 0 ? ours / limit : 0;
 }
 
-void BM_GameSceneChange(benchmark::State& state) { changeScenes(state, {}, false); }
+void BM_GameSceneChange(benchmark::State& state) { changeScenes(state, {}, nullptr); }
 BENCHMARK(BM_GameSceneChange)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_GameSceneChangeWithAutosave(benchmark::State& state) {
     bench::ScratchFolder folder;
     frontend::SessionOptions options;
     options.storage = frontend::saveFileStorage(folder.file());
-    changeScenes(state, options, true);
+    changeScenes(state, options, &folder);
 }
 BENCHMARK(BM_GameSceneChangeWithAutosave)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
