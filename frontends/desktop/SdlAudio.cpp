@@ -46,10 +46,14 @@ bool SdlAudio::start(std::string& error) {
     // No changes allowed: SDL converts to whatever the device really takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) {
-        // The subsystem stays up until SDL_Quit at exit: quitting it here
-        // joins ALSA's device-watching thread, which wakes only every 100 ms,
-        // and would hold the next picture back by up to that long.
         error = SDL_GetError();
+        // Nothing plays from now on, so the subsystem goes, and with it ALSA's
+        // device-watching thread, which would wake the still game ten times
+        // a second and hold the exit back. Quitting joins that thread, which
+        // notices only every 100 ms: it is done on a thread of its own so
+        // that the next picture is not held back, and nothing on the game's
+        // thread touches SDL's audio meanwhile (no device, no clips).
+        audioQuit_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
         return false;
     }
     failed_ = false;
@@ -58,7 +62,7 @@ bool SdlAudio::start(std::string& error) {
 }
 
 SdlAudio::~SdlAudio() {
-    // Without a device the subsystem is left to SDL_Quit, as start() explains.
+    if (audioQuit_.joinable()) audioQuit_.join();
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

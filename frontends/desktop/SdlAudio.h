@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "engine/services/audio/Audio.h"
 #include "engine/services/audio/SoundBank.h"
@@ -46,6 +47,7 @@ private:
     frontend::Mixer mixer_;
     SDL_AudioDeviceID device_ = 0;
     bool failed_ = false;  // start() found no device
+    std::thread audioQuit_;  // quits the audio subsystem once start() found no device
 };
 
 }  // namespace desktop
