@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/runtime/World.h"
@@ -70,20 +71,24 @@ void globalText(std::string& out, const Global& g, Scope scope) {
     for (int d : g.pass2) out += char('0' + d % 10);
 }
 
-// The object's path, with the slot of the inventory bar it lies in (if
-// any) made anonymous: "main/Item/icon*/Image".
-std::string viewPath(const engine::SceneObject& o, bool& inSlot) {
-    inSlot = false;
-    std::string path = o.name();
-    for (const engine::SceneObject* p = &o; p->parent() && p->parent()->parent(); p = p->parent()) {
-        // `path` starts with p's name here.
-        if (p->parent()->name() == "Item" && p->name().rfind("icon", 0) == 0) {
-            path.replace(0, p->name().size(), "icon*");
-            inSlot = true;
-        }
-        path = p->parent()->name() + "/" + path;
+// Appends the object's path, with the slot of the inventory bar it lies in
+// (if any) made anonymous: "main/Item/icon*/Image"; true when it lies in a
+// slot. The root's name is left out.
+bool appendViewPath(std::string& out, const engine::SceneObject& o) {
+    thread_local std::vector<const engine::SceneObject*> chain;
+    chain.clear();
+    chain.push_back(&o);
+    for (const engine::SceneObject* p = &o; p->parent() && p->parent()->parent(); p = p->parent())
+        chain.push_back(p->parent());
+    bool inSlot = false;
+    for (size_t i = chain.size(); i-- > 0;) {
+        const engine::SceneObject& p = *chain[i];
+        const bool slot = i + 1 < chain.size() && chain[i + 1]->name() == "Item" && p.name().rfind("icon", 0) == 0;
+        inSlot = inSlot || slot;
+        out += slot ? std::string_view("icon*") : std::string_view(p.name());
+        if (i > 0) out += '/';
     }
-    return path;
+    return inSlot;
 }
 
 // One line per shown object of the scene: its path, and what it shows. The
@@ -91,59 +96,83 @@ std::string viewPath(const engine::SceneObject& o, bool& inSlot) {
 void viewText(std::string& out, engine::World& world, Scope scope) {
     out += "|view:";
     std::vector<std::string> slotLines;
+    std::string slotLine;
     engine::Ref<engine::SceneObject> stage = world.find("stage");
     world.forEachActive([&](engine::SceneObject& o) {
-        if (scope == Scope::WithoutStage)
-            for (const engine::SceneObject* p = &o; p; p = p->parent())
-                if (p == stage.get()) return;
         // Full-screen advertisement panels count by their presence only:
         // their countdown changes on its own. Banners do not count at all:
         // they come and go with the ad network and have their own strip
         // below the game's controls.
         bool overlay = false, banner = false;
         for (const engine::SceneObject* p = &o; p; p = p->parent()) {
+            if (scope == Scope::WithoutStage && p == stage.get()) return;
             if (p == &world.overlayRoot()) overlay = true;
-            if (p->name() == "AdBanner" && p->parent() == &world.overlayRoot()) banner = true;
+            if (p->parent() == &world.overlayRoot() && p->name() == "AdBanner") banner = true;
         }
         if (banner) return;
-        bool inSlot = false;
-        std::string line = overlay ? o.path() : viewPath(o, inSlot);
-        if (!overlay)
-            for (auto& c : o.components()) {
-                if (auto* label = dynamic_cast<engine::Label*>(c.get())) line += "'" + label->shownText();
-                // The picture of an item in a slot does not count: the bar
-                // draws it from the item's number, a close-up changes it
-                // for show only (a lit match), nothing reads it, and the
-                // next time the bar is drawn from the saved game it is the
-                // plain one again.
-                if (auto* picture = dynamic_cast<engine::Picture*>(c.get()); picture && !(inSlot && o.name() == "Image"))
-                    line += "@" + picture->sprite().resource;
-                if (auto* button = dynamic_cast<engine::Button*>(c.get())) line += button->interactable_ ? "" : "#off";
+        if (overlay) {
+            out += o.path();
+            out += '\n';
+            return;
+        }
+        // A slot's line is put aside, the others go straight on.
+        const size_t start = out.size();
+        const bool inSlot = appendViewPath(out, o);
+        for (auto& c : o.components()) {
+            if (auto* label = dynamic_cast<engine::Label*>(c.get())) {
+                out += '\'';
+                out += label->shownText();
             }
-        if (inSlot) slotLines.push_back(line);
-        else out += line + "\n";
+            // The picture of an item in a slot does not count: the bar
+            // draws it from the item's number, a close-up changes it
+            // for show only (a lit match), nothing reads it, and the
+            // next time the bar is drawn from the saved game it is the
+            // plain one again.
+            if (auto* picture = dynamic_cast<engine::Picture*>(c.get()); picture && !(inSlot && o.name() == "Image")) {
+                out += '@';
+                out += picture->sprite().resource;
+            }
+            if (auto* button = dynamic_cast<engine::Button*>(c.get()); button && !button->interactable_) out += "#off";
+        }
+        if (inSlot) {
+            slotLines.emplace_back(out, start);
+            out.resize(start);
+        } else {
+            out += '\n';
+        }
     });
     std::sort(slotLines.begin(), slotLines.end());
-    for (auto& line : slotLines) out += line + "\n";
+    for (auto& line : slotLines) {
+        out += line;
+        out += '\n';
+    }
 }
 
-// `timed`: the scene's timedComponents.
-std::string fingerprintText(Session& session, const SavedRecord& record, Scope scope, const std::string& timed) {
+// `timed`: the scene's timedComponents. Written into one text kept by the
+// thread: a search takes millions of fingerprints.
+std::uint64_t fingerprint(Session& session, const SavedRecord& record, Scope scope, const std::string& timed) {
     engine::World& world = session.world();
-    std::string text = "top:" + world.sceneName() + "|saved:";
+    thread_local std::string text;
+    text = "top:";
+    text += world.sceneName();
+    text += "|saved:";
     recordText(text, record, scope);
     if (const Global* g = Global::instance.get()) globalText(text, *g, scope);
     if (auto item = Item::find(world)) text += "|selected:" + std::to_string(item->selected);
     viewText(text, world, scope);
-    text += "|timed:" + timed;
-    return text;
+    text += "|timed:";
+    text += timed;
+    return fnv1a(text);
 }
 
 }  // namespace
 
 std::uint64_t closeUpFingerprint(Session& session) {
-    return fnv1a(fingerprintText(session, session.prefs().entries(), Scope::WithoutStage,
-                                 timedComponents(session.world())));
+    return fingerprint(session, session.prefs().entries(), Scope::WithoutStage, timedComponents(session.world()));
+}
+
+std::uint64_t stateFingerprint(Session& session) {
+    return fingerprint(session, session.prefs().entries(), Scope::Whole, timedComponents(session.world()));
 }
 
 Snapshot takeSnapshot(Session& session) {
@@ -164,7 +193,7 @@ Snapshot takeSnapshot(Session& session) {
     }
     const std::string timed = timedComponents(world);
     snap.summary.timed = !timed.empty();
-    snap.hash = fnv1a(fingerprintText(session, record, Scope::Whole, timed));
+    snap.hash = fingerprint(session, record, Scope::Whole, timed);
     return snap;
 }
 

@@ -48,6 +48,9 @@ struct Snapshot {
 // components of the scene have timed events pending.
 Snapshot takeSnapshot(Session& session);
 
+// The hash of takeSnapshot alone.
+std::uint64_t stateFingerprint(Session& session);
+
 // The fingerprint of what an item close-up offers: the state's fingerprint
 // without the game scene on the stage (its objects and its name). A
 // close-up covers the stage, and its operations read only the game state

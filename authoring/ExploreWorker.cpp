@@ -117,7 +117,7 @@ bool ExploreWorker::walkBack(const std::string& record, const std::string& scene
         }
         move->OnMove(scene);
         session_->frame();
-        if (takeSnapshot(*session_).hash == hash) return true;
+        if (stateFingerprint(*session_) == hash) return true;
         if (loaded) return false;
     }
 }
@@ -137,7 +137,7 @@ bool ExploreWorker::walkBackTo(const Exploration& e, int state) {
     std::string failure;
     for (auto a = since.rbegin(); a != since.rend(); ++a)
         if (!runLines(*session_, (*a)->lines, failure)) return false;
-    return since.empty() || takeSnapshot(*session_).hash == e.states[state].hash;
+    return since.empty() || stateFingerprint(*session_) == e.states[state].hash;
 }
 
 bool ExploreWorker::walkBackHere() { return walkBack(here_.record, here_.scene, here_.hash); }
@@ -157,18 +157,18 @@ bool ExploreWorker::restore(const Exploration& e, int state, Expansion& out) {
         here_ = member;
         std::string failure;
         return back && (walkBackHere() || (runLines(*session_, memberWalks_[here_.member], failure) &&
-                                           takeSnapshot(*session_).hash == here_.hash));
+                                           stateFingerprint(*session_) == here_.hash));
     }
     if (walkBackTo(e, state)) {
         ++out.walkBacks;
         return true;
     }
-    if (rebuild(e, out.recipe ? *out.recipe : Explorer::recipeOf(e, state), out) && takeSnapshot(*session_).hash == s.hash)
+    if (rebuild(e, out.recipe ? *out.recipe : Explorer::recipeOf(e, state), out) && stateFingerprint(*session_) == s.hash)
         return true;
     // The whole way from the start, as a last resort.
     Recipe full = *e.states[0].recipe;
     for (const Action* a : Explorer::pathTo(e, state)) full.lines.insert(full.lines.end(), a->lines.begin(), a->lines.end());
-    if (rebuild(e, full, out) && takeSnapshot(*session_).hash == s.hash) {
+    if (rebuild(e, full, out) && stateFingerprint(*session_) == s.hash) {
         out.recipe = std::move(full);
         out.byContinue = false;
         return true;
@@ -190,7 +190,7 @@ bool ExploreWorker::apply(Action& action, std::uint64_t from, std::string& failu
             action.lines.push_back(waitLine(step));
             session_->advance(step);
             waited += step;
-            if (takeSnapshot(*session_).hash != from) break;
+            if (stateFingerprint(*session_) != from) break;
         }
         settle(*session_, action.lines);
         return true;
@@ -336,7 +336,7 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const KnownStat
     bool saved = s.parent < 0 || e.states[s.parent].record != s.record;
     if (!live && saved && !s.summary.timed && !s.summary.scene.empty() && !(s.recipe && s.recipe->base == Recipe::Continue && s.recipe->lines.empty())) {
         Recipe fast{Recipe::Continue, s.record, {}};
-        if (rebuild(e, fast, out) && takeSnapshot(*session_).hash == s.hash) {
+        if (rebuild(e, fast, out) && stateFingerprint(*session_) == s.hash) {
             out.recipe = fast;
             out.byContinue = true;
             live = true;
