@@ -1,7 +1,9 @@
 // Explorations of the built-in content on two workers (the explorer's
 // default), the whole search from a new game and the one by hint step: the
 // time of the search and, as counters, the states it found and searched,
-// states searched per second, the moves, how many times it rebuilt a state
+// states searched per second, the places searched (a state and the game
+// scenes its player walks to freely: the work of the search) and per
+// second, the moves, how many times it rebuilt a state
 // (and how many of those by a Continue of the saved game) and the peak
 // resident memory of the process. One iteration: a search takes minutes, not
 // microseconds; run one at a time (--benchmark_filter) for a peak memory of
@@ -40,14 +42,17 @@ void BM_ExploreBuiltInContent(benchmark::State& state, bool byHintStep) {
     limits.byHintStep = byHintStep;
     for (auto _ : state) {
         authoring::Exploration e = authoring::Explorer(options, solutions, limits).run();
-        size_t moves = 0, searched = 0;
+        size_t moves = 0, searched = 0, places = 0;
         for (auto& s : e.states) {
             moves += s.next.size();
             searched += s.expanded;
+            if (s.expanded) places += s.members.size();
         }
         state.counters["states"] = double(e.states.size());
         state.counters["searched"] = double(searched);
         state.counters["searchedPerSecond"] = benchmark::Counter(double(searched), benchmark::Counter::kIsRate);
+        state.counters["places"] = double(places);
+        state.counters["placesPerSecond"] = benchmark::Counter(double(places), benchmark::Counter::kIsRate);
         state.counters["moves"] = double(moves);
         state.counters["rebuilds"] = double(e.restores);
         state.counters["byContinue"] = double(e.fastRestores);
