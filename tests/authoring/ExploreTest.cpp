@@ -269,6 +269,15 @@ TEST(Explore, FreeMovesAsOneFindTheSameAsEveryPositionApart) {
         EXPECT_EQ(a.toEnding, b.toEnding);
         EXPECT_EQ(a.unreachable, b.unreachable);
         EXPECT_LE(reduced.e.states.size(), every.e.states.size());
+        // Each place is searched once: no game scene of a progress is a
+        // member of two states, nor a member of one and a state of its own.
+        std::set<std::uint64_t> places;
+        for (auto& s : reduced.e.states)
+            for (auto& m : s.members) {
+                if (m.hash) {
+                    EXPECT_TRUE(places.insert(m.hash).second) << m.scene;
+                }
+            }
         ASSERT_GE(reduced.report.ending, 0);
         if (!*c.stuckIn) {
             EXPECT_TRUE(reduced.report.softLocks.empty()) << a.softLocks.front();
@@ -308,13 +317,18 @@ TEST(Explore, FindsWhatAnItemCloseUpGivesAfterSeveralTapsInsideIt) {
     auto holds = [](const authoring::ExploredState& s, int item) {
         return std::count(s.summary.got.begin(), s.summary.got.end(), item) > 0;
     };
-    bool examined = false;
+    bool examined = false, throughPickup = false;
     for (auto& s : x.e.states) {
         EXPECT_NE(s.via.label, "select 13; select 13") << "the examined bottle's close-up is a state of its own";
+        EXPECT_NE(s.via.label, "tap bottle") << "the close-up the bottle's pickup shows is a state of its own";
+        // The close-up the pickup shows is searched too: the card comes
+        // straight out of it.
+        throughPickup = throughPickup || (s.via.label.rfind("tap bottle; ", 0) == 0 && holds(s, 12));
         if (!holds(s, 13) || s.via.label == "tap step0") continue;
         for (int n : s.next) examined = examined || holds(x.e.states[n], 12);
     }
     EXPECT_TRUE(examined);
+    EXPECT_TRUE(throughPickup);
 }
 
 // By hint step: the key is used at naka2_6, which puts the player on the
