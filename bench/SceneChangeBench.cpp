@@ -12,7 +12,8 @@
 //
 // `timesLimit` compares it, in the same run, with the least such a change
 // must do: allocate and free as many objects and components as the two
-// templates hold, with their names; `limitUs` is that bare time per change.
+// templates hold, with their names (bench/BareObjects.h); `limitUs` is that
+// bare time per change.
 // With the autosave, the least a save costs the frame is added to it
 // (`saveLimitUs`): copy the saved game's values and wake a sleeping thread
 // with them, one that writes them durably (bench/BareDurableReplace.h) and
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "bench/BareDurableReplace.h"
+#include "bench/BareObjects.h"
 #include "bench/ScratchFolder.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateCache.h"
@@ -42,35 +44,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-size_t countNodes(const engine::TemplateNode& node, size_t& components) {
-    components += node.components.size();
-    size_t n = 1;
-    for (auto& child : node.children) n += countNodes(child, components);
-    return n;
-}
-
-// The bare work of building and dropping `objects` named objects with
-// `components` components between them.
-double limitSeconds(size_t objects, size_t components, int64_t rounds) {
-    struct Bare {
-        std::string name;
-        std::vector<std::shared_ptr<int>> parts;
-    };
-    auto start = Clock::now();
-    for (int64_t r = 0; r < rounds; ++r) {
-        std::vector<std::shared_ptr<Bare>> made;
-        made.reserve(objects);
-        for (size_t i = 0; i < objects; ++i) {
-            auto o = std::make_shared<Bare>();
-            o->name = "object name " + std::to_string(i);
-            if (i < components) o->parts.push_back(std::make_shared<int>(int(i)));
-            made.push_back(std::move(o));
-        }
-        benchmark::DoNotOptimize(made.data());
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Seconds for `rounds` hand-overs of a copy of `values` to a thread that
 // sleeps until one comes and writes it durably to `file`; each waits,
@@ -140,7 +113,11 @@ void changeScenes(benchmark::State& state, const frontend::SessionOptions& optio
     }
     const std::string scenes[] = {"tou1", "tou2"};
     size_t objects = 0, components = 0;
-    for (auto& scene : scenes) objects += countNodes(world.templates().get("gameScenes/" + scene)->root, components);
+    for (auto& scene : scenes) {
+        auto t = world.templates().get("gameScenes/" + scene);
+        objects += t->objects;
+        components += t->components;
+    }
 
     int64_t i = 0;
     double ours = 0;
@@ -160,7 +137,7 @@ void changeScenes(benchmark::State& state, const frontend::SessionOptions& optio
     if (session.gameScene() != scenes[(i + 1) % 2]) state.SkipWithError("the stage did not follow");
     if (!session.flush()) state.SkipWithError("the last save did not reach the disk");
     // Per change: half of both templates' objects are made and half dropped.
-    double limit = limitSeconds(objects / 2, components / 2, i);
+    double limit = bench::bareObjectsSeconds(objects / 2, components / 2, i);
     state.counters["limitUs"] = limit / double(i) * 1e6;
     if (autosave) {
         double save = handOverSeconds(session.prefs().entries(), autosaveFolder->path / "bare.json", i);

@@ -1,11 +1,19 @@
 // Instantiating and destroying a template of 40 objects with pictures and
 // labels, as a game-scene change does, then stepping the frame that
 // carries out the destruction.
+//
+// `timesLimit` compares it, in the same run, with the least that must be
+// done: allocate and free as many named objects and components
+// (bench/BareObjects.h); `limitUs` is that bare time per tree.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
+#include "bench/BareObjects.h"
 #include "engine/content/ResourceIndex.h"
+#include "engine/content/Template.h"
+#include "engine/content/TemplateCache.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
@@ -52,6 +60,7 @@ struct BenchWorld {
 void instantiateAndDestroy(benchmark::State& state, int framesAlive) {
     BenchWorld bench;
     engine::World& world = bench.world;
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto tree = world.instantiate("bench/tree", world.sceneRoot());
         if (!tree) {
@@ -62,7 +71,15 @@ void instantiateAndDestroy(benchmark::State& state, int framesAlive) {
         world.destroy(tree);
         world.step(1.0 / 60.0);
     }
-    if (!bench.log.lines().empty()) state.SkipWithError(bench.log.lines().front().text.c_str());
+    double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!bench.log.lines().empty()) {
+        state.SkipWithError(bench.log.lines().front().text.c_str());
+        return;
+    }
+    auto t = world.templates().get("bench/tree");
+    double limit = bench::bareObjectsSeconds(t->objects, t->components, int64_t(state.iterations()));
+    state.counters["limitUs"] = limit / double(state.iterations()) * 1e6;
+    state.counters["timesLimit"] = limit > 0 ? ours / limit : 0;
 }
 
 void BM_InstantiateAndDestroyFortyObjects(benchmark::State& state) { instantiateAndDestroy(state, 0); }
