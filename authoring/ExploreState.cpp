@@ -259,30 +259,39 @@ private:
 };
 
 // Seven bits a byte, the last byte below 0x80.
-void putNumber(std::string& out, int n) {
-    auto u = unsigned(n);
-    for (; u >= 0x80; u >>= 7) out += char(0x80 | (u & 0x7f));
-    out += char(u);
+void putNumber(std::string& out, unsigned n) {
+    for (; n >= 0x80; n >>= 7) out += char(0x80 | (n & 0x7f));
+    out += char(n);
 }
 
-int takeNumber(const std::string& in, size_t& at) {
-    unsigned u = 0;
+unsigned takeNumber(const std::string& in, size_t& at) {
+    unsigned n = 0;
     for (int shift = 0;; shift += 7) {
         auto byte = static_cast<unsigned char>(in[at++]);
-        u |= unsigned(byte & 0x7f) << shift;
-        if (byte < 0x80) return int(u);
+        n |= unsigned(byte & 0x7f) << shift;
+        if (byte < 0x80) return n;
     }
 }
 
+// Small numbers of either sign in few bytes: 0, -1, 1, -2, ... as 0, 1, 2, 3, ...
+unsigned zigzag(int n) { return (unsigned(n) << 1) ^ unsigned(n >> 31); }
+int unzigzag(unsigned n) { return int(n >> 1) ^ -int(n & 1); }
+
 }  // namespace
 
+// Each entry: its key's number, doubled, plus one for a text; then a
+// number as above, or the text and kEntryEnd.
 std::string packRecord(const SavedRecord& record) {
     std::string out;
     for (auto& [key, value] : record) {
-        putNumber(out, KeyNumbers::numberOf(key));
-        if (std::holds_alternative<int>(value)) out += 'i' + std::to_string(std::get<int>(value));
-        else out += 's' + std::get<std::string>(value);
-        out += kEntryEnd;
+        const bool text = std::holds_alternative<std::string>(value);
+        putNumber(out, unsigned(KeyNumbers::numberOf(key)) * 2 + text);
+        if (text) {
+            out += std::get<std::string>(value);
+            out += kEntryEnd;
+        } else {
+            putNumber(out, zigzag(std::get<int>(value)));
+        }
     }
     return out;
 }
@@ -290,12 +299,15 @@ std::string packRecord(const SavedRecord& record) {
 SavedRecord unpackRecord(const std::string& packed) {
     SavedRecord out;
     for (size_t at = 0; at < packed.size();) {
-        const std::string& key = KeyNumbers::keyOf(takeNumber(packed, at));
-        size_t entryEnd = packed.find(kEntryEnd, at);
-        std::string value = packed.substr(at + 1, entryEnd - at - 1);
-        if (packed[at] == 'i') out.emplace_back(key, std::stoi(value));
-        else out.emplace_back(key, std::move(value));
-        at = entryEnd + 1;
+        const unsigned head = takeNumber(packed, at);
+        const std::string& key = KeyNumbers::keyOf(int(head / 2));
+        if (head % 2) {
+            size_t end = packed.find(kEntryEnd, at);
+            out.emplace_back(key, packed.substr(at, end - at));
+            at = end + 1;
+        } else {
+            out.emplace_back(key, unzigzag(takeNumber(packed, at)));
+        }
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -361,14 +362,16 @@ TEST(Map, DrawsTheGameScenesByRegionWithTheirLinks) {
 
 // A packed saved game gives back the very entries, in order, whatever its
 // keys and values (keys numbered past one byte, empty and non-ASCII texts,
-// negative numbers), and packs the same again; a game scene swapped in
-// changes only that entry.
+// numbers of either sign and any size), and packs the same again; a game
+// scene swapped in changes only that entry.
 TEST(Explore, PackedSavedGamesKeepTheirEntries) {
     authoring::SavedRecord record;
     for (int i = 0; i < 300; ++i)
         record.emplace_back("key" + std::to_string(299 - i), i % 3 ? engine::PrefValue(-i) : engine::PrefValue(""));
     record.emplace_back("presentScene", std::string("naka2_3key"));
     record.emplace_back("名前", std::string("雪の館 \x7f"));
+    record.emplace_back("lowest", std::numeric_limits<int>::min());
+    record.emplace_back("highest", std::numeric_limits<int>::max());
     const std::string packed = authoring::packRecord(record);
     EXPECT_EQ(authoring::unpackRecord(packed), record);
     EXPECT_EQ(authoring::packRecord(authoring::unpackRecord(packed)), packed);
