@@ -5,8 +5,8 @@
 # time are counted over COUNT seconds (default 5). Goal: no wake-ups at
 # all while nothing moves and no timed event is due. Linux only.
 #
-# The display is the one in $DISPLAY, or a private Xvfb as in
-# desktop-start.sh.
+# The display is the one in $DISPLAY, or a private Xvfb
+# (private-display.sh).
 #   bench/desktop-idle.sh [BUILD]      (default: build-release)
 set -euo pipefail
 BUILD="${1:-build-release}"
@@ -15,7 +15,7 @@ COUNT="${COUNT:-5}"
 GAME="$BUILD/frontends/desktop/escape-desktop"
 [ -x "$GAME" ] || { echo "no $GAME: build escape-desktop first" >&2; exit 1; }
 WORK="$(mktemp -d)"
-XVFB=""
+source "$(dirname "$0")/private-display.sh"
 GAME_PID=""
 cleanup() {
     if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
@@ -23,13 +23,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    command -v Xvfb >/dev/null || { echo "no DISPLAY and no Xvfb (package xvfb)" >&2; exit 1; }
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 800x1400x24 3>"$WORK/display" 2>/dev/null &
-    XVFB=$!
-    for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$WORK/display")"
-fi
+use_display "$WORK"
 
 # "thread-id name switches" for each thread of process $1, and "cpu cpu ticks".
 snapshot() {

@@ -11,9 +11,7 @@
 # during the call weighs on them alike.
 #
 # The x11 runs use the display in $DISPLAY; without one, a private Xvfb
-# started with -noreset (a server that resets when its last client leaves,
-# as Xvfb does by default, makes the next client wait some 20 ms, which no
-# desktop session does).
+# (private-display.sh).
 #   bench/desktop-start.sh [BUILD ...]      (default: build-release)
 set -euo pipefail
 [ $# -gt 0 ] || set -- build-release
@@ -25,19 +23,13 @@ for build in "$@"; do
     }
 done
 WORK="$(mktemp -d)"
-XVFB=""
+source "$(dirname "$0")/private-display.sh"
 cleanup() {
     if [ -n "$XVFB" ]; then kill "$XVFB" 2>/dev/null || true; fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    command -v Xvfb >/dev/null || { echo "no DISPLAY and no Xvfb (package xvfb)" >&2; exit 1; }
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 800x1400x24 3>"$WORK/display" 2>/dev/null &
-    XVFB=$!
-    for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$WORK/display")"
-fi
+use_display "$WORK"
 EMPTY="$(type -P true)"
 
 # Milliseconds from $1 to $2 (seconds, as $EPOCHREALTIME and --start-times give them).
