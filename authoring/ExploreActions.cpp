@@ -163,6 +163,18 @@ std::string tapLineFor(Session& session, const std::string& type, const std::str
     return "";
 }
 
+std::vector<std::string> tapLinesWithin(Session& session, const engine::SceneObject& root) {
+    std::vector<std::string> out;
+    auto targets = tapTargets(session.world());
+    for (auto& t : targets)
+        for (const engine::SceneObject* p = t.object; p; p = p->parent())
+            if (p == &root) {
+                out.push_back("tap " + tapName(targets, *t.object));
+                break;
+            }
+    return out;
+}
+
 engine::SceneObject* openCloseUp(Session& session) {
     if (engine::Ref<engine::SceneObject> about = session.world().find("About"))
         for (auto& child : about->children())

@@ -29,9 +29,10 @@ struct Action {
     std::vector<std::string> lines;
 };
 
-// The hint button, its panels and the settings window change nothing the
-// game's progress depends on (hint flags only decide which hints show), so
-// the explorer leaves the components of these types alone.
+// The hint button, its panels and the settings window: the search leaves
+// the components of these types alone. Hint flags only decide which hints
+// show; that the hint changes nothing else the explorer proves apart, by
+// playing it with each outcome of its ad (ExploreHints).
 bool isHintOrSettingsType(const std::string& typeName);
 
 // Timed events pending for the components of the top-level scene, those of
@@ -68,6 +69,14 @@ void continueGame(Session& session, std::vector<std::string>& lines);
 // A message popup left open after an action is tapped away, as a player
 // does; it would close by itself a moment later. The taps go to `lines`.
 void dropMessage(Session& session, std::vector<std::string>& lines);
+
+// The tap line of the first control a finger can reach that is bound to
+// Type.Operation; "" when none is.
+std::string tapLineFor(Session& session, const std::string& type, const std::string& operation);
+
+// The tap lines of the controls a finger can reach that lie in `root`'s
+// tree, in drawing order.
+std::vector<std::string> tapLinesWithin(Session& session, const engine::SceneObject& root);
 
 // The item close-up that is open, if any.
 engine::SceneObject* openCloseUp(Session& session);

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "authoring/ExploreHints.h"
 #include "authoring/ExploreWays.h"
 #include "engine/content/ResourceIndex.h"
 
@@ -147,6 +148,20 @@ ExploreReport analyse(const Exploration& e, const engine::ResourceIndex& resourc
             r.problems.push_back("soft-lock at " + describe(lock.summary) + ", after: " + joined(lock.path, "; "));
     }
     solutions(e, r);
+
+    r.hintFlows = e.hintFlows;
+    for (const HintFault& f : e.hintFaults)
+        r.problems.push_back(
+            "hint with ad outcome " + f.outcome +
+            (f.failure.empty() ? " changes progress" : " cannot be played through (" + f.failure + ")") +
+            " at: " + joined(wayTo(f.state), "; "));
+    auto watches = [&](const Action& a) {
+        return std::any_of(a.lines.begin(), a.lines.end(),
+                           [&](const std::string& l) { return e.adLines.count(l) > 0; });
+    };
+    r.endingWithoutAd =
+        r.ending >= 0 && std::none_of(e.actions.begin(), e.actions.end(), watches) &&
+        std::none_of(r.endingWay.begin(), r.endingWay.end(), [&](const Action* a) { return watches(*a); });
     return r;
 }
 
@@ -170,6 +185,11 @@ void printReport(const ExploreReport& r, std::ostream& out) {
     if (r.fullPickup >= 0)
         out << "a pickup with all ten slots full is reachable, after: " << joined(r.fullPickupPath, "; ") << "\n";
     for (auto& line : r.solutionLines) out << "solution " << line << "\n";
+    out << "hint flows checked: " << r.hintFlows << " (the hint at each progress, its ad: "
+        << joined(hintOutcomes(), ", ") << "; nothing but the hint flags " << joined(hintFlagKeys(), " ")
+        << " may change)\n";
+    out << "the ending is reached without watching an ad: " << (r.endingWithoutAd ? "yes" : "no")
+        << " (the search does not watch ads)\n";
     out << "soft-locks: " << r.softLockedStates << " states from which the ending cannot be reached\n";
     for (auto& lock : r.softLocks)
         out << "  at " << describe(lock.summary) << " (" << lock.ways << " states), after: " << joined(lock.path, "; ")
@@ -204,6 +224,8 @@ nlohmann::ordered_json reportJson(const ExploreReport& r) {
                          {"path", lock.path}});
     j["softLocks"] = locks;
     j["solutions"] = r.solutionLines;
+    j["hintFlowsChecked"] = r.hintFlows;
+    j["endingWithoutWatchingAd"] = r.endingWithoutAd;
     j["problems"] = r.problems;
     return j;
 }

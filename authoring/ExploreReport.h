@@ -39,6 +39,11 @@ struct ExploreReport {
     std::vector<SoftLock> softLocks;  // one per place (top-level and game scene), the nearest first
     size_t softLockedStates = 0;
     std::vector<std::string> solutionLines;  // "pass1 (koya7c): ok" / ": FAILED ..."
+    long long hintFlows = 0;                 // hint flows played (see ExploreHints.h)
+    // The ending is reached and neither its shortest way nor the search
+    // watched the rewarded advertisement (the search never does: the hint
+    // flows are played apart from it).
+    bool endingWithoutAd = false;
     std::vector<std::string> problems;       // everything that makes the run fail
 };
 

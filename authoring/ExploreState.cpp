@@ -42,9 +42,21 @@ std::string sortedText(std::vector<int> values) {
     return out;
 }
 
-// What a fingerprint covers: everything, or all but the game scene on the
-// stage (its objects and its name in the game state).
-enum class Scope { Whole, WithoutStage };
+// What a fingerprint covers: everything, all but the game scene on the
+// stage (its objects and its name in the game state), or all but the hint
+// flags (in the saved game and in memory).
+enum class Scope { Whole, WithoutStage, WithoutHintFlags };
+
+bool isHintFlag(const ProgressFlag& flag) {
+    for (std::size_t i = 0; i < kHintLadderSize; ++i)
+        if (kHintLadder[i].hintFlag && kHintLadder[i].hintFlag == flag.member) return true;
+    return false;
+}
+
+bool isHintKey(const std::string& key) {
+    static const std::vector<std::string> keys = hintFlagKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 
 void recordText(std::string& out, const SavedRecord& record, Scope scope) {
     std::vector<int> slots;
@@ -54,6 +66,7 @@ void recordText(std::string& out, const SavedRecord& record, Scope scope) {
             continue;
         }
         if (scope == Scope::WithoutStage && key == "presentScene") continue;
+        if (scope == Scope::WithoutHintFlags && isHintKey(key)) continue;
         out += key;
         out += '=';
         out += std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : std::get<std::string>(value);
@@ -63,10 +76,12 @@ void recordText(std::string& out, const SavedRecord& record, Scope scope) {
 }
 
 void globalText(std::string& out, const Global& g, Scope scope) {
-    out += "|global:" + (scope == Scope::Whole ? g.presentScene : "") + ";" + g.modori + ";" + (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
+    out += "|global:" + (scope == Scope::WithoutStage ? "" : g.presentScene) + ";" + g.modori + ";" +
+           (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
     for (auto& s : g.status) out += s + ",";
     out += sortedText(g.positions);
-    for (const ProgressFlag& flag : progressFlags()) out += g.*flag.member ? '1' : '0';
+    for (const ProgressFlag& flag : progressFlags())
+        if (scope != Scope::WithoutHintFlags || !isHintFlag(flag)) out += g.*flag.member ? '1' : '0';
     for (int d : g.pass1) out += char('0' + d % 10);
     for (int d : g.pass2) out += char('0' + d % 10);
 }
@@ -169,6 +184,17 @@ std::uint64_t fingerprint(Session& session, const SavedRecord& record, Scope sco
 
 std::uint64_t closeUpFingerprint(Session& session) {
     return fingerprint(session, session.prefs().entries(), Scope::WithoutStage, timedComponents(session.world()));
+}
+
+std::vector<std::string> hintFlagKeys() {
+    std::vector<std::string> out;
+    for (const ProgressFlag& flag : progressFlags())
+        if (flag.saved && isHintFlag(flag)) out.push_back(flag.key);
+    return out;
+}
+
+std::uint64_t fingerprintWithoutHintFlags(Session& session) {
+    return fingerprint(session, session.prefs().entries(), Scope::WithoutHintFlags, timedComponents(session.world()));
 }
 
 std::uint64_t stateFingerprint(Session& session) {

@@ -58,6 +58,13 @@ std::uint64_t stateFingerprint(Session& session);
 // offer the same close-up.
 std::uint64_t closeUpFingerprint(Session& session);
 
+// The state's fingerprint less what using a hint records: the hint flags
+// (the unlock of each step of the hint ladder), in the saved game and in
+// memory. Nothing else of a hint or an advertisement is saved.
+std::uint64_t fingerprintWithoutHintFlags(Session& session);
+// The saved game's keys of the hint flags ("hi1", "hi2", "hi2a", ...).
+std::vector<std::string> hintFlagKeys();
+
 // A saved game packed into one text, as the search keeps it (a few million
 // of them): each entry its key's number (numbered once for the process),
 // the kind of its value and the value. Two saved games with the same

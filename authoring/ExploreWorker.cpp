@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "authoring/ExploreHints.h"
 #include "engine/runtime/World.h"
 #include "game/inventory/Item.h"
 #include "game/navigation/Move.h"
@@ -206,6 +207,26 @@ bool ExploreWorker::apply(Action& action, std::uint64_t from, std::string& failu
     return true;
 }
 
+bool ExploreWorker::checkHints(const Exploration& e, int state, Expansion& out) {
+    const std::uint64_t progress = progressHash(here_.record);
+    if (here_.timed || here_.scene.empty() || shared_.hintsPlayed.find(progress) || !hintButtonShown(*session_))
+        return true;
+    shared_.hintsPlayed.store(progress, true);
+    const std::uint64_t before = fingerprintWithoutHintFlags(*session_);
+    for (std::size_t i = 0; i < hintOutcomes().size(); ++i) {
+        if (i > 0 && !restore(e, state, out)) return false;
+        HintFlow flow = playHintFlow(*session_, i);
+        ++out.hintFlows;
+        if (!flow.watchLine.empty()) out.adLines.push_back(flow.watchLine);
+        if (!flow.played)
+            out.hintFaults.push_back({state, flow.outcome, flow.failure});
+        else if (fingerprintWithoutHintFlags(*session_) != before)
+            out.hintFaults.push_back({state, flow.outcome, ""});
+        if (!flow.offered) break;
+    }
+    return restore(e, state, out);
+}
+
 void ExploreWorker::checkSolution(const Exploration& e, int state, const Action& action, const Snapshot& after,
                                   Expansion& out) {
     const std::string& before = here_.record;
@@ -343,6 +364,7 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const KnownStat
         }
     }
     if (!live && !restore(e, state, out)) return out;
+    if (!checkHints(e, state, out)) return out;
     out.rebuilt = true;
     const std::uint64_t withoutStage = s.summary.timed ? 0 : closeUpFingerprint(*session_);
     out.members.push_back({s.summary.scene, s.hash});

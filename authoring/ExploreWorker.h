@@ -47,6 +47,9 @@ struct Expansion {
     std::vector<SolutionTry> solutionTries;
     std::vector<std::pair<std::string, std::string>> undeclared;  // puzzle id, game scene
     std::vector<std::string> problems;  // a state that could not be rebuilt, a close-up too large to search
+    long long hintFlows = 0;
+    std::vector<HintFault> hintFaults;
+    std::vector<std::string> adLines;
 };
 
 // The search's index of states by fingerprint: the state and its member.
@@ -100,6 +103,8 @@ struct SharedFindings {
         std::shared_ptr<const Action> action;
     };
     SharedTable<Restarted> restarts;
+    // The progresses (progressHash) whose hint flows were played.
+    SharedTable<bool> hintsPlayed;
 };
 
 class ExploreWorker {
@@ -165,6 +170,11 @@ private:
     // it open, found by a search of the close-up's own states.
     CloseUpWays searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
                                     Expansion& out);
+    // The first time a progress is expanded where the hint button shows and
+    // no timed event is pending: every hint flow played from `state`, each
+    // compared with the state less the hint flags, the state rebuilt after
+    // each. False when it could not be rebuilt.
+    bool checkHints(const Exploration& e, int state, Expansion& out);
     void checkSolution(const Exploration& e, int state, const Action& action, const Snapshot& after, Expansion& out);
     // False when the pack cannot be opened.
     bool freshSession();

@@ -155,6 +155,9 @@ void Explorer::takeIn(int state, Expansion& found) {
     }
     e_.problems.insert(e_.problems.end(), found.problems.begin(), found.problems.end());
     for (auto& [id, scene] : found.undeclared) e_.undeclared.emplace(id, scene);
+    e_.hintFlows += found.hintFlows;
+    e_.hintFaults.insert(e_.hintFaults.end(), found.hintFaults.begin(), found.hintFaults.end());
+    e_.adLines.insert(found.adLines.begin(), found.adLines.end());
     for (auto& t : found.solutionTries) {
         SolutionCheck& check = e_.solutions[t.puzzle];
         if (check.failure.empty()) check.failure = t.failure;

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -107,6 +108,13 @@ struct SolutionCheck {
     std::string failure;     // a line that could not be done, the first time
 };
 
+// A hint flow (see ExploreHints.h) that did not leave the game as it was.
+struct HintFault {
+    int state = -1;       // where it was played
+    std::string outcome;  // of the rewarded advertisement
+    std::string failure;  // a step that could not be done; empty: it changed progress
+};
+
 struct Exploration {
     std::vector<ExploredState> states;  // states[0]: the start
     std::vector<std::string> records;  // packed saved games
@@ -115,6 +123,11 @@ struct Exploration {
     std::map<std::string, std::string> undeclared;   // puzzle id -> a game scene showing it
     std::vector<int> stepStarts;  // searching by hint step: the first state of each step searched
     std::vector<std::string> problems;  // the solutions file, states that could not be rebuilt
+    // The hint flows played, once for each progress (see progressHash), and
+    // those that changed it or could not be played through.
+    long long hintFlows = 0;
+    std::vector<HintFault> hintFaults;
+    std::set<std::string> adLines;      // the taps that showed the rewarded advertisement
     bool complete = true;               // false when maxStates was reached
     long long restores = 0;
     long long fastRestores = 0;

@@ -347,6 +347,65 @@ TEST(Explore, SearchesStepByStepOfTheHintLadder) {
     EXPECT_EQ(x.report.softLockedStates, 0u);
 }
 
+// The game's hint button and panels over the tiny game: at each progress
+// the hint is used with every outcome of the rewarded advertisement, and
+// each leaves the game as it was but for the hint flags. A control of a
+// hint panel that gives an item, or a panel that cannot be closed, is a
+// problem of the outcomes that meet it, at the shortest way to the state.
+TEST(Explore, UsesTheHintWithEveryAdOutcomeAndFindsAFlowThatChangesTheGame) {
+    std::string dir = pack("hints"), out;
+    std::string json = testing::TempDir() + "explorer-hints-" + std::to_string(::getpid()) + ".json";
+    ASSERT_EQ(escape({"--content", dir, "explore", "--json", json}, out), 0) << out;
+    nlohmann::json report = nlohmann::json::parse(std::ifstream(json), nullptr, false);
+    ASSERT_TRUE(report.is_object());
+    // Five progresses with the hint button on screen, each with all four outcomes.
+    EXPECT_EQ(report["hintFlowsChecked"], 20);
+    EXPECT_EQ(report["endingWithoutWatchingAd"], true);
+    EXPECT_EQ(report["problems"], nlohmann::json::array());
+
+    struct Harm {
+        const char* control;  // its tap gives the pliers instead
+        std::set<std::string> outcomes;
+        std::string firstProblem;
+    };
+    const Harm harms[] = {
+        {"HintPage/panel/hint1/more",
+         {"rewarded"},
+         "hint with ad outcome rewarded changes progress at: tap StartButton"},
+        {"NonLoadInfo/panel/close",
+         {"failed to load"},
+         "hint with ad outcome failed to load cannot be played through (the no-advertisement panel's close button "
+         "(AdMobReward.CloseNonloadinfo) cannot be tapped) at: tap StartButton"},
+        {"HintInfo/panel/close",
+         {"closed early", "declined"},
+         "hint with ad outcome closed early cannot be played through (the offer's close button (Hint.CloseHintInfo) "
+         "cannot be tapped) at: tap StartButton"},
+    };
+    for (const Harm& harm : harms) {
+        SCOPED_TRACE(harm.control);
+        dir = pack("hints");
+        nlohmann::json main = nlohmann::json::parse(std::ifstream(dir + "/scenes/main.json"), nullptr, false);
+        nlohmann::json* object = &main;
+        std::istringstream path(harm.control);
+        for (std::string name; std::getline(path, name, '/');)
+            for (auto& child : (*object)["children"])
+                if (child["name"] == name) object = &child;
+        for (auto& component : (*object)["components"])
+            if (component["type"] == "Button")
+                component["onTap"] = {{"call", "Item.OnGet"}, {"arg", 10}, {"target", "#Item"}};
+        std::ofstream(dir + "/scenes/main.json") << main.dump();
+        Explored x = explore(dir);
+        std::set<std::string> outcomes;
+        for (auto& fault : x.e.hintFaults) outcomes.insert(fault.outcome);
+        EXPECT_EQ(outcomes, harm.outcomes);
+        std::vector<std::string> hintProblems;
+        for (auto& p : x.report.problems)
+            if (p.rfind("hint with ad outcome", 0) == 0) hintProblems.push_back(p);
+        ASSERT_FALSE(hintProblems.empty());
+        EXPECT_EQ(hintProblems.front(), harm.firstProblem);
+    }
+}
+
 TEST(Map, DrawsTheGameScenesByRegionWithTheirLinks) {
     std::string dir = pack("unreachable"), out;
     ASSERT_EQ(escape({"--content", dir, "map"}, out), 0) << out;
