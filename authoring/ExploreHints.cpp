@@ -8,6 +8,9 @@
 #include "engine/services/ads/SimulatedAdNetwork.h"
 #include "frontends/common/TapTargets.h"
 #include "game/hints/AdMobReward.h"
+#include "game/hints/Hint.h"
+#include "game/hints/Hint2.h"
+#include "game/hints/HintMessage.h"
 
 namespace authoring {
 
@@ -113,7 +116,8 @@ bool readPage(Session& session, std::string& failure) {
     engine::SceneObject* page = hintPage(session);
     const std::string close = tapLineFor(session, "Hintpage", "CloseHintPage");
     if (!page || close.empty()) {
-        failure = "the hint page did not open";
+        failure = page ? "the hint page's close button (Hintpage.CloseHintPage) cannot be tapped"
+                       : "the hint page did not open";
         return false;
     }
     for (const std::string& line : tapLinesWithin(session, *page)) {
@@ -124,6 +128,30 @@ bool readPage(Session& session, std::string& failure) {
             return false;
     }
     return tap(session, close, failure);
+}
+
+bool shown(const engine::SceneObject* panel) { return panel && panel->activeInHierarchy(); }
+
+// The first of the hint's panels or the advertisement that is still on
+// screen, as the player sees it; "" when all are closed.
+std::string panelLeftOpen(Session& session) {
+    if (adShown(session)) return "the advertisement";
+    std::string open;
+    session.world().forEachActive([&](engine::SceneObject& o) {
+        for (auto& c : o.components()) {
+            if (!open.empty()) return;
+            if (auto* hint = dynamic_cast<Hint*>(c.get())) {
+                if (shown(hint->hintinfo.get())) open = "the offer";
+                else if (shown(hint->hintpage.get())) open = "the hint page";
+            } else if (auto* reward = dynamic_cast<AdMobReward*>(c.get()); reward && shown(reward->nonloadinfo.get())) {
+                open = "the no-advertisement panel";
+            } else if (auto* message = dynamic_cast<HintMessage*>(c.get());
+                       message && message->hint_mado && shown(&message->hint_mado->object())) {
+                open = "the hint window";
+            }
+        }
+    });
+    return open;
 }
 
 bool playStep(Session& session, Step step, HintFlow& flow) {
@@ -203,6 +231,10 @@ HintFlow playHintFlow(Session& session, std::size_t outcome) {
             flow.played = readPage(session, flow.failure);
             break;
         }
+    }
+    if (std::string open = panelLeftOpen(session); flow.played && !open.empty()) {
+        flow.played = false;
+        flow.failure = open + " is left open";
     }
     session.platform().setNetworkReachable(reachable);
     return flow;

@@ -15,7 +15,9 @@ namespace authoring {
 struct HintFlow {
     std::string outcome;  // "rewarded", "closed early", "failed to load",
                           // "declined"; "no offer"
-    bool played = false;  // false: `failure` names the step that could not be done
+    // false: `failure` names the step that could not be done, or the panel
+    // left open at the end
+    bool played = false;
     std::string failure;
     // The offer was shown: the hint needed an unlock. Without one the hint
     // button opens the hint page at once and the outcomes are one flow.

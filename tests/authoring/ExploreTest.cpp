@@ -351,7 +351,8 @@ TEST(Explore, SearchesStepByStepOfTheHintLadder) {
 // the hint is used with every outcome of the rewarded advertisement, and
 // each leaves the game as it was but for the hint flags. A control of a
 // hint panel that gives an item, or a panel that cannot be closed, is a
-// problem of the outcomes that meet it, at the shortest way to the state.
+// problem of the outcomes that meet it, at the shortest way to the state;
+// so is a flow that ends with a panel still open.
 TEST(Explore, UsesTheHintWithEveryAdOutcomeAndFindsAFlowThatChangesTheGame) {
     std::string dir = pack("hints"), out;
     std::string json = testing::TempDir() + "explorer-hints-" + std::to_string(::getpid()) + ".json";
@@ -376,6 +377,10 @@ TEST(Explore, UsesTheHintWithEveryAdOutcomeAndFindsAFlowThatChangesTheGame) {
          {"failed to load"},
          "hint with ad outcome failed to load cannot be played through (the no-advertisement panel's close button "
          "(AdMobReward.CloseNonloadinfo) cannot be tapped) at: tap StartButton"},
+        // Reading the hint opens the window over the page, which now stays.
+        {"HintWindow/panel/close",
+         {"rewarded"},
+         "hint with ad outcome rewarded cannot be played through (the hint page is left open) at: tap StartButton"},
         {"HintInfo/panel/close",
          {"closed early", "declined"},
          "hint with ad outcome closed early cannot be played through (the offer's close button (Hint.CloseHintInfo) "
