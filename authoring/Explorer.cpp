@@ -16,12 +16,14 @@ namespace authoring {
 
 namespace {
 
-// States per worker in a round: enough that a worker with a slow state (an
-// item close-up to search) keeps the others busy till the round ends, few
-// enough that what a round finds stays small.
-const size_t kStatesPerWorker = 128;
+// States in a round: enough that a worker with a slow state (an item
+// close-up to search) keeps the others busy till the round ends, few enough
+// that what a round finds stays small. The same for any number of workers:
+// which states a round puts off for a later one depends on where it ends,
+// and the search must find the same whatever their number.
+const size_t kStatesPerRound = 256;
 // States a round passes over for a later one before it makes do with fewer.
-const size_t kMostPutOff = 4 * kStatesPerWorker;
+const size_t kMostPutOff = 2 * kStatesPerRound;
 
 }  // namespace
 
@@ -242,7 +244,7 @@ void Explorer::search() {
         e_.stepStarts.push_back(queue_.front());
     }
     while ((head_ < queue_.size() || nextStep()) && e_.complete) {
-        round = nextRound(jobs * kStatesPerWorker);
+        round = nextRound(kStatesPerRound);
         found.assign(round.size(), {});
         nextInRound = 0;
         sync.arrive_and_wait();

@@ -309,8 +309,7 @@ TEST(Explore, FindsTheSameWithAnyNumberOfWorkers) {
 
 // A close-up opened by examining an item is searched on its own, and what
 // it gives is one move of the scene it was opened over: the bottle's card
-// takes two taps inside it. (The close-up that a pickup opens is part of the
-// pickup's state and searched as usual.)
+// takes two taps inside it.
 TEST(Explore, FindsWhatAnItemCloseUpGivesAfterSeveralTapsInsideIt) {
     Explored x = explore(pack("closeup"));
     EXPECT_GE(x.report.ending, 0);
