@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -75,9 +77,14 @@ void recordText(std::string& out, const SavedRecord& record, Scope scope) {
     if (!slots.empty()) out += "slots=" + sortedText(slots) + ";";
 }
 
+// Where this thread's fingerprints count the scene to go back to; unset:
+// everywhere.
+thread_local std::optional<std::set<std::string>> returnSceneReaders;
+
 void globalText(std::string& out, const Global& g, Scope scope) {
-    out += "|global:" + (scope == Scope::WithoutStage ? "" : g.presentScene) + ";" + g.modori + ";" +
-           (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
+    const bool returnSceneCounts = !returnSceneReaders || returnSceneReaders->count(g.presentScene);
+    out += "|global:" + (scope == Scope::WithoutStage ? "" : g.presentScene) + ";" +
+           (returnSceneCounts ? g.modori : "") + ";" + (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
     for (auto& s : g.status) out += s + ",";
     out += sortedText(g.positions);
     for (const ProgressFlag& flag : progressFlags())
@@ -181,6 +188,8 @@ std::uint64_t fingerprint(Session& session, const SavedRecord& record, Scope sco
 }
 
 }  // namespace
+
+void countReturnSceneIn(std::optional<std::set<std::string>> scenes) { returnSceneReaders = std::move(scenes); }
 
 std::uint64_t closeUpFingerprint(Session& session) {
     return fingerprint(session, session.prefs().entries(), Scope::WithoutStage, timedComponents(session.world()));

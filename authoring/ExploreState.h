@@ -4,6 +4,8 @@
 // the same state of the search.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,11 @@ struct Snapshot {
 // pictures it shows (but the items' pictures in the slots), the shown full-screen advertisement panels, and which
 // components of the scene have timed events pending.
 Snapshot takeSnapshot(Session& session);
+
+// The game scenes where this thread's fingerprints count the scene to go
+// back to (Global::modori; see ReturnScene.h); nullopt, as without a call:
+// every scene.
+void countReturnSceneIn(std::optional<std::set<std::string>> scenes);
 
 // The hash of takeSnapshot alone.
 std::uint64_t stateFingerprint(Session& session);

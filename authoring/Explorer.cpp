@@ -11,6 +11,7 @@
 
 #include "authoring/ExploreProgress.h"
 #include "authoring/ExploreWorker.h"
+#include "authoring/ReturnScene.h"
 
 namespace authoring {
 
@@ -228,9 +229,15 @@ void Explorer::search() {
     bool finished = false;
     // Twice a round: once when the workers may start, once when they are done.
     std::barrier sync(std::ptrdiff_t(jobs) + 1);
+    // Where the scene to go back to counts, for every worker's fingerprints.
+    std::optional<std::set<std::string>> returnSceneReaders;
+    std::string error;
+    if (Session pack; pack.open(options_, error))
+        returnSceneReaders = scenesReadingReturnScene(pack.templates(), pack.navigation());
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < jobs; ++j)
         workers.emplace_back([&] {
+            countReturnSceneIn(returnSceneReaders);
             ExploreWorker worker(options_, solutions_, limits_, shared);
             for (;;) {
                 sync.arrive_and_wait();

@@ -74,22 +74,27 @@ void bindingExits(const nlohmann::json& value, std::vector<std::string>& command
 
 }  // namespace
 
-std::vector<std::string> sceneExits(const engine::Template& scene, const NavigationTable& navigation) {
+SceneLinks sceneLinks(const engine::Template& scene) {
     const std::string prefix = "gameScenes/";
     std::string name = scene.resource.compare(0, prefix.size(), prefix) == 0 ? scene.resource.substr(prefix.size()) : "";
-    std::vector<std::string> commands, scenes;
+    SceneLinks links;
     forEachNode(scene.root, [&](const engine::TemplateNode& node) {
         for (auto& component : node.components) {
             for (auto& t : kTimedMoves)
-                if (component.type->name == t.type && name == t.scene) commands.push_back(t.command);
+                if (component.type->name == t.type && name == t.scene) links.commands.push_back(t.command);
             for (auto& field : component.fields)
-                if (field.field->kind == engine::FieldKind::Binding) bindingExits(field.value, commands, scenes);
+                if (field.field->kind == engine::FieldKind::Binding) bindingExits(field.value, links.commands, links.scenes);
         }
     });
-    for (auto& command : commands)
-        for (auto& target : navigation.targets(command)) scenes.push_back(target);
+    return links;
+}
+
+std::vector<std::string> sceneExits(const engine::Template& scene, const NavigationTable& navigation) {
+    SceneLinks links = sceneLinks(scene);
+    for (auto& command : links.commands)
+        for (auto& target : navigation.targets(command)) links.scenes.push_back(target);
     std::vector<std::string> out;
-    for (auto& s : scenes)
+    for (auto& s : links.scenes)
         if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
     return out;
 }

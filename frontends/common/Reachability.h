@@ -15,6 +15,14 @@ class NavigationTable;
 
 namespace frontend {
 
+// What a game scene's template can run to move on: the navigation commands
+// (bound, run by an area-script operation or by a timed event) and the
+// scenes Move.OnMove names.
+struct SceneLinks {
+    std::vector<std::string> commands, scenes;
+};
+SceneLinks sceneLinks(const engine::Template& scene);
+
 // Game scenes the template can move to, each once.
 std::vector<std::string> sceneExits(const engine::Template& scene, const NavigationTable& navigation);
 
