@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <optional>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -14,6 +12,7 @@
 #include "engine/ui/Picture.h"
 #include "authoring/ExploreActions.h"
 #include "authoring/CliSession.h"
+#include "authoring/SceneMemory.h"
 #include "game/hints/HintLadder.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"
@@ -77,18 +76,23 @@ void recordText(std::string& out, const SavedRecord& record, Scope scope) {
     if (!slots.empty()) out += "slots=" + sortedText(slots) + ";";
 }
 
-// Where this thread's fingerprints count the scene to go back to; unset:
-// everywhere.
-thread_local std::optional<std::set<std::string>> returnSceneReaders;
+// Where this thread's fingerprints count the game's scene-local memory;
+// unset: everywhere.
+thread_local std::optional<SceneMemory> sceneMemoryRead;
 
 void globalText(std::string& out, const Global& g, Scope scope) {
-    const bool returnSceneCounts = !returnSceneReaders || returnSceneReaders->count(g.presentScene);
+    const SceneMemory* read = sceneMemoryRead ? &*sceneMemoryRead : nullptr;
+    const bool returnSceneCounts = !read || !read->returnScene || read->returnScene->count(g.presentScene);
+    const bool panelFlagsCount = !read || read->panelFlags.count(g.presentScene);
     out += "|global:" + (scope == Scope::WithoutStage ? "" : g.presentScene) + ";" +
            (returnSceneCounts ? g.modori : "") + ";" + (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
     for (auto& s : g.status) out += s + ",";
     out += sortedText(g.positions);
-    for (const ProgressFlag& flag : progressFlags())
-        if (scope != Scope::WithoutHintFlags || !isHintFlag(flag)) out += g.*flag.member ? '1' : '0';
+    for (const ProgressFlag& flag : progressFlags()) {
+        if (scope == Scope::WithoutHintFlags && isHintFlag(flag)) continue;
+        if (!flag.saved && !panelFlagsCount && isPanelFlag(flag.key)) continue;
+        out += g.*flag.member ? '1' : '0';
+    }
     for (int d : g.pass1) out += char('0' + d % 10);
     for (int d : g.pass2) out += char('0' + d % 10);
 }
@@ -189,7 +193,7 @@ std::uint64_t fingerprint(Session& session, const SavedRecord& record, Scope sco
 
 }  // namespace
 
-void countReturnSceneIn(std::optional<std::set<std::string>> scenes) { returnSceneReaders = std::move(scenes); }
+void countSceneMemoryIn(std::optional<SceneMemory> memory) { sceneMemoryRead = std::move(memory); }
 
 std::uint64_t closeUpFingerprint(Session& session) {
     return fingerprint(session, session.prefs().entries(), Scope::WithoutStage, timedComponents(session.world()));

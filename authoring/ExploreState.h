@@ -5,12 +5,12 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "authoring/CliSession.h"
+#include "authoring/SceneMemory.h"
 #include "engine/services/prefs/Preferences.h"
 
 namespace authoring {
@@ -50,10 +50,10 @@ struct Snapshot {
 // components of the scene have timed events pending.
 Snapshot takeSnapshot(Session& session);
 
-// The game scenes where this thread's fingerprints count the scene to go
-// back to (Global::modori; see ReturnScene.h); nullopt, as without a call:
-// every scene.
-void countReturnSceneIn(std::optional<std::set<std::string>> scenes);
+// Where this thread's fingerprints count the game's scene-local memory (the
+// scene to go back to, the four-button panel's flags: see SceneMemory.h);
+// nullopt, as without a call: everywhere.
+void countSceneMemoryIn(std::optional<SceneMemory> memory);
 
 // The hash of takeSnapshot alone.
 std::uint64_t stateFingerprint(Session& session);

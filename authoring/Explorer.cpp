@@ -11,7 +11,7 @@
 
 #include "authoring/ExploreProgress.h"
 #include "authoring/ExploreWorker.h"
-#include "authoring/ReturnScene.h"
+#include "authoring/SceneMemory.h"
 
 namespace authoring {
 
@@ -229,15 +229,16 @@ void Explorer::search() {
     bool finished = false;
     // Twice a round: once when the workers may start, once when they are done.
     std::barrier sync(std::ptrdiff_t(jobs) + 1);
-    // Where the scene to go back to counts, for every worker's fingerprints.
-    std::optional<std::set<std::string>> returnSceneReaders;
-    std::string error;
-    if (Session pack; pack.open(options_, error))
-        returnSceneReaders = scenesReadingReturnScene(pack.templates(), pack.navigation());
+    // Where the scene-local memory counts, for every worker's fingerprints
+    // as for the start's.
+    if (!memory_) {
+        std::string error;
+        if (Session pack; pack.open(options_, error)) memory_ = sceneMemory(pack.templates(), pack.navigation());
+    }
     std::vector<std::thread> workers;
     for (unsigned j = 0; j < jobs; ++j)
         workers.emplace_back([&] {
-            countReturnSceneIn(returnSceneReaders);
+            countSceneMemoryIn(memory_);
             ExploreWorker worker(options_, solutions_, limits_, shared);
             for (;;) {
                 sync.arrive_and_wait();
@@ -282,9 +283,12 @@ Exploration Explorer::run() {
                                   (error.empty() ? std::string("the splash scene does not load") : error));
             return std::move(e_);
         }
+        memory_ = sceneMemory(session.templates(), session.navigation());
+        countSceneMemoryIn(memory_);
         Action start{Action::Tap, "start", "", {}};
         settle(session, start.lines);
         intern(takeSnapshot(session), -1, start, -1);
+        countSceneMemoryIn(std::nullopt);
     }
     search();
     return std::move(e_);

@@ -25,6 +25,7 @@
 #include "authoring/ExploreActions.h"
 #include "authoring/ExploreSolutions.h"
 #include "authoring/ExploreState.h"
+#include "authoring/SceneMemory.h"
 #include "authoring/CliSession.h"
 
 namespace authoring {
@@ -180,6 +181,8 @@ private:
     SessionOptions options_;
     Solutions solutions_;
     ExploreLimits limits_;
+    // Where the game's scene-local memory counts in the fingerprints.
+    std::optional<SceneMemory> memory_;
     Exploration e_;
     // By fingerprint: the state and member it is.
     std::unordered_map<std::uint64_t, std::pair<int, int>> byHash_;

@@ -29,10 +29,10 @@ step "Contact sheets of every scene, close-up and icon (art/ in the build folder
 
 # The explorer plays the real game headless, step by step of the hint ladder
 # (every scene, item and solution, and every soft-lock within a step), on an
-# optimised build of its own. The whole search from a new game does not end
-# in a test's time (authoring/README.md): the explore benchmark measures it
-# (bench/). The explorer's own tests on small packs run with the unit tests
-# above.
+# optimised build of its own. The whole search from a new game takes minutes
+# on two workers, more than a test's time (authoring/README.md): the explore
+# benchmark measures it (bench/). The explorer's own tests on small packs run
+# with the unit tests above.
 explore_by_hint_step() {
     local release="$BUILD_DIR-release"
     cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DESCAPE_WERROR=ON -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF >/dev/null &&

@@ -1,6 +1,7 @@
-// The scene to go back to counts in a state only where it is read: the upper
-// shelf of the built-in game, whose back button follows it, and nowhere once
-// a way into that scene leaves it as it was.
+// The game's scene-local memory counts in a state only where it is read: the
+// scene to go back to on the upper shelf of the built-in game, whose back
+// button follows it (and everywhere once a way into that scene leaves it as
+// it was), and the four-button panel's flags in the panel's scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +12,7 @@
 
 #include "authoring/CliSession.h"
 #include "authoring/ExploreState.h"
-#include "authoring/ReturnScene.h"
+#include "authoring/SceneMemory.h"
 #include "game/state/Global.h"
 
 namespace {
@@ -25,30 +26,34 @@ authoring::SessionOptions packAt(const std::string& dir) {
     return o;
 }
 
-TEST(ReturnScene, CountsOnlyInTheSceneThatReadsIt) {
+TEST(SceneMemory, CountsOnlyInTheScenesThatReadIt) {
     authoring::Session session;
     std::string error;
     ASSERT_TRUE(session.open(packAt(ESCAPE_CONTENT), error)) << error;
-    const auto readers = authoring::scenesReadingReturnScene(session.templates(), session.navigation());
-    ASSERT_TRUE(readers.has_value());
-    EXPECT_EQ(*readers, std::set<std::string>{"dave2_2"});
+    const authoring::SceneMemory memory = authoring::sceneMemory(session.templates(), session.navigation());
+    ASSERT_TRUE(memory.returnScene.has_value());
+    EXPECT_EQ(*memory.returnScene, std::set<std::string>{"dave2_2"});
+    EXPECT_EQ(memory.panelFlags, std::set<std::string>{"dave1_2"});
 
     ASSERT_TRUE(session.boot("main"));
     ASSERT_TRUE(Global::instance);
     Global& g = *Global::instance;
-    auto fingerprintWith = [&](const std::string& scene, const std::string& returnScene) {
+    auto fingerprintWith = [&](const std::string& scene, const std::string& returnScene, bool panelFlag) {
         g.presentScene = scene;
         g.modori = returnScene;
+        g.g2 = panelFlag;
         return authoring::stateFingerprint(session);
     };
-    authoring::countReturnSceneIn(readers);
-    EXPECT_EQ(fingerprintWith("dave3", "dave3"), fingerprintWith("dave3", "dave2_1"));
-    EXPECT_NE(fingerprintWith("dave2_2", "dave3"), fingerprintWith("dave2_2", "dave2_1"));
-    authoring::countReturnSceneIn(std::nullopt);
-    EXPECT_NE(fingerprintWith("dave3", "dave3"), fingerprintWith("dave3", "dave2_1"));
+    authoring::countSceneMemoryIn(memory);
+    EXPECT_EQ(fingerprintWith("dave3", "dave3", false), fingerprintWith("dave3", "dave2_1", true));
+    EXPECT_NE(fingerprintWith("dave2_2", "dave3", false), fingerprintWith("dave2_2", "dave2_1", false));
+    EXPECT_NE(fingerprintWith("dave1_2", "", false), fingerprintWith("dave1_2", "", true));
+    authoring::countSceneMemoryIn(std::nullopt);
+    EXPECT_NE(fingerprintWith("dave3", "dave3", false), fingerprintWith("dave3", "dave2_1", false));
+    EXPECT_NE(fingerprintWith("dave3", "", false), fingerprintWith("dave3", "", true));
 }
 
-TEST(ReturnScene, AWayInThatDoesNotSetItMakesItCountEverywhere) {
+TEST(SceneMemory, AWayInThatDoesNotSetTheSceneToGoBackToMakesItCountEverywhere) {
     const fs::path dir = fs::path(testing::TempDir()) / ("return-scene-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(ESCAPE_CONTENT, dir, fs::copy_options::recursive);
@@ -66,7 +71,7 @@ TEST(ReturnScene, AWayInThatDoesNotSetItMakesItCountEverywhere) {
     authoring::Session session;
     std::string error;
     ASSERT_TRUE(session.open(packAt(dir.string()), error)) << error;
-    EXPECT_FALSE(authoring::scenesReadingReturnScene(session.templates(), session.navigation()).has_value());
+    EXPECT_FALSE(authoring::sceneMemory(session.templates(), session.navigation()).returnScene.has_value());
     fs::remove_all(dir);
 }
 
