@@ -62,15 +62,15 @@ bool ExploreWorker::freshSession() {
 
 bool ExploreWorker::rebuild(const Exploration& e, const Recipe& recipe, Expansion& out) {
     ++out.restores;
+    // A session of the worker's own is kept from one rebuild to the next, its
+    // pack and parsed templates with it: a fresh install only forgets the
+    // saved game in memory.
+    const bool forgotten = session_ && session_->forgetSavedGame();
+    if (!forgotten && !freshSession()) return false;
     if (recipe.base == Recipe::Fresh) {
-        if (!freshSession()) return false;
         session_->boot("splash");
     } else {
-        SavedRecord record = unpackRecord(e.records[recipe.record]);
-        if (!session_ || !writeRecord(session_->prefs(), record)) {
-            if (!freshSession()) return false;
-            writeRecord(session_->prefs(), record);
-        }
+        writeRecord(session_->prefs(), unpackRecord(e.records[recipe.record]));
         session_->boot("splash");
         if (recipe.base == Recipe::Continue && Global::instance) {
             // What the title's Continue does for the game, without the title.

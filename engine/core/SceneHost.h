@@ -43,7 +43,8 @@ public:
     }
     // Any object by name, active or not (content references, debugging).
     virtual Ref<SceneObject> findAny(const std::string& name) const = 0;
-    // Everything active in the hierarchy, in drawing order.
+    // Everything active in the hierarchy, in drawing order. The visit runs
+    // on the tree as it stands: it must not add, remove or move objects.
     virtual void forEachActive(const std::function<void(SceneObject&)>& visit) const = 0;
     // Deferred: takes effect at the frame's destruction point.
     virtual void destroy(SceneObject& object) = 0;

@@ -33,6 +33,14 @@ void visitActive(const SceneObject& object, Visit& visit) {
     for (auto& child : object.children()) visitActive(*child, visit);
 }
 
+// The same for a pass that may change the objects it visits, but not the
+// tree: nothing is added, removed or moved while it runs.
+void visitActiveInPlace(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+    if (!object.activeSelf()) return;
+    visit(object);
+    for (auto& child : object.children()) visitActiveInPlace(*child, visit);
+}
+
 }  // namespace
 
 World::World(const TypeRegistry& types, const ResourceIndex& resources, Services services,
@@ -326,10 +334,8 @@ std::optional<double> World::nextFrameDue() {
 }
 
 void World::forEachActive(const std::function<void(SceneObject&)>& visit) const {
-    std::vector<std::shared_ptr<SceneObject>> all;
     for (auto* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
-        for (auto& child : root->children()) collectPreOrder(*child, true, all);
-    for (auto& o : all) visit(*o);
+        for (auto& child : root->children()) visitActiveInPlace(*child, visit);
 }
 
 bool World::call(Component& component, const std::string& operation, const Arg& arg) {

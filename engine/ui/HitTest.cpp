@@ -8,9 +8,15 @@
 
 namespace engine {
 
-Hit hitTest(const SceneHost& host, float x, float y) {
+namespace {
+
+std::vector<SceneObject*> drawingOrder(const SceneHost& host) {
     std::vector<SceneObject*> order;
     host.forEachActive([&](SceneObject& o) { order.push_back(&o); });
+    return order;
+}
+
+Hit topmostAt(const std::vector<SceneObject*>& order, float x, float y) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         SceneObject& o = **it;
         RectF r = canvasRect(o);
@@ -23,6 +29,10 @@ Hit hitTest(const SceneHost& host, float x, float y) {
     return {};
 }
 
+}  // namespace
+
+Hit hitTest(const SceneHost& host, float x, float y) { return topmostAt(drawingOrder(host), x, y); }
+
 std::optional<Vec2> tapPointFor(const SceneHost& host, const SceneObject& object) {
     if (!object.activeInHierarchy()) return std::nullopt;
     RectF r = canvasRect(object);
@@ -32,8 +42,9 @@ std::optional<Vec2> tapPointFor(const SceneHost& host, const SceneObject& object
     std::vector<Vec2> samples = {{r.x + r.w / 2, r.y + r.h / 2}};
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j) samples.push_back({r.x + r.w * i / 6, r.y + r.h * j / 6});
+    const std::vector<SceneObject*> order = drawingOrder(host);
     for (auto p : samples) {
-        Hit hit = hitTest(host, p.x, p.y);
+        Hit hit = topmostAt(order, p.x, p.y);
         if (hit.control && &hit.control->object() == &object) return p;
     }
     return std::nullopt;

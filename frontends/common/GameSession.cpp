@@ -91,6 +91,13 @@ bool GameSession::open(const SessionOptions& options, std::string& error) {
 
 bool GameSession::boot(const std::string& scene) { return startWorld(scene, false); }
 
+bool GameSession::forgetSavedGame() {
+    if (!dynamic_cast<engine::MemoryPreferences*>(storage_.prefs.get())) return false;
+    world_.reset();
+    storage_.prefs = std::make_unique<engine::MemoryPreferences>();
+    return true;
+}
+
 bool GameSession::startWorld(const std::string& scene, bool continueGame) {
     world_.reset();
     // A fresh app gets a fresh ad network: nothing loaded, nothing on screen.

@@ -59,6 +59,11 @@ public:
     bool open(const SessionOptions& options, std::string& error);
     // Builds a fresh world and shows the top-level scene `scene` for one frame.
     bool boot(const std::string& scene);
+    // A fresh install's empty store in place of the saved game held in
+    // memory, the world on screen ended first (it writes to the store): boot
+    // to go on. The pack and its parsed templates are kept. False, with
+    // nothing changed, for a session whose saved game is not in memory.
+    bool forgetSavedGame();
     // Reads the content folder again (templates, texts, configuration, art)
     // and shows the top-level scene on screen anew from it; in the main game
     // scene the game goes on from the saved game, as Continue does, in the
