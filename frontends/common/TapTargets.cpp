@@ -26,9 +26,10 @@ bool named(const engine::SceneObject& o, const std::string& name) {
 
 std::vector<TapTarget> tapTargets(const engine::World& world) {
     std::vector<TapTarget> out;
+    const engine::HitTester screen(world);
     world.forEachActive([&](engine::SceneObject& o) {
         if (!isControl(o)) return;
-        if (auto point = engine::tapPointFor(world, o)) out.push_back({&o, *point});
+        if (auto point = screen.tapPointFor(o)) out.push_back({&o, *point});
     });
     return out;
 }
@@ -37,9 +38,10 @@ TapTarget findTapTarget(const engine::World& world, const std::string& name, std
     // The first reachable control of that name in drawing order; only the
     // controls of that name go through the hit test.
     TapTarget found;
+    const engine::HitTester screen(world);
     world.forEachActive([&](engine::SceneObject& o) {
         if (found.object || !isControl(o) || !named(o, name)) return;
-        if (auto point = engine::tapPointFor(world, o)) found = {&o, *point};
+        if (auto point = screen.tapPointFor(o)) found = {&o, *point};
     });
     if (found.object) return found;
     // Say why, from the most telling of the objects of that name.
