@@ -27,20 +27,20 @@ step "World map drawn (world-map.svg in the build folder)" "$ESCAPE" map --out "
 step "Contact sheets of every scene, close-up and icon (art/ in the build folder)" \
     "$ESCAPE" snapshot --contact-sheet "$BUILD_DIR/art"
 
-# The explorer plays the real game headless, step by step of the hint ladder
-# (every scene, item and solution, and every soft-lock within a step), on an
-# optimised build of its own. The whole search from a new game takes minutes
-# on two workers, more than a test's time (authoring/README.md): the explore
-# benchmark measures it (bench/). The explorer's own tests on small packs run
-# with the unit tests above.
-explore_by_hint_step() {
+# The explorer plays the real game headless from a new game over every order
+# of play a player can choose (every scene, item and solution, every
+# soft-lock, the hint with each outcome of its ad), on an optimised build of
+# its own, with a worker for each job. The explorer's own tests on small
+# packs run with the unit tests above; `--by-hint-step` is the quick search
+# for authors.
+explore_whole_game() {
     local release="$BUILD_DIR-release"
     cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DESCAPE_WERROR=ON -DESCAPE_TESTS=OFF -DESCAPE_BENCH=OFF >/dev/null &&
         cmake --build "$release" -j "$JOBS" --target escape >/dev/null &&
-        "$release/frontends/cli/escape" explore --by-hint-step --jobs "$JOBS" --json "$BUILD_DIR/explore.json" \
+        "$release/frontends/cli/escape" explore --jobs "$JOBS" --json "$BUILD_DIR/explore.json" \
             --walkthrough "$BUILD_DIR/explore-walkthrough.run"
 }
-step "Explorer: the game can be finished, hint step by hint step" explore_by_hint_step
+step "Explorer: the whole game from a new game, every order of play" explore_whole_game
 
 # Power cuts, I/O errors, damaged saves, fuzzing, the monkey and kill -9, on
 # a clang++ build with ASan+UBSan that also runs every unit test once
