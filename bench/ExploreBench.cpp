@@ -1,5 +1,6 @@
 // Explorations of the built-in content on two workers (the explorer's
-// default), the whole search from a new game and the one by hint step: the
+// default), the whole search from a new game (some ten minutes) and the one
+// by hint step (seconds), each to its end: the
 // time of the search and, as counters, the states it found and searched,
 // states searched per second, the places searched (a state and the game
 // scenes its player walks to freely: the work of the search) and per
@@ -19,10 +20,6 @@
 
 namespace {
 
-// The whole search does not end by itself in a benchmark's time: it stops
-// here, and the `complete` counter tells whether it ended first.
-const size_t kWholeSearchStates = 50'000;
-
 double peakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -38,7 +35,6 @@ void BM_ExploreBuiltInContent(benchmark::State& state, bool byHintStep) {
     std::vector<std::string> problems;
     authoring::Solutions solutions = authoring::readSolutions(probe.resources(), problems);
     authoring::ExploreLimits limits;
-    limits.maxStates = byHintStep ? limits.maxStates : kWholeSearchStates;
     limits.byHintStep = byHintStep;
     for (auto _ : state) {
         authoring::Exploration e = authoring::Explorer(options, solutions, limits).run();
