@@ -11,6 +11,7 @@
 #include "frontends/cli/Commands.h"
 #include "authoring/CliSession.h"
 #include "frontends/common/TapTargets.h"
+#include "game/areas/Room3_neome.h"
 #include "game/inventory/Item.h"
 #include "game/state/Global.h"
 
@@ -43,9 +44,17 @@ const engine::Button* buttonOf(const engine::SceneObject& o) {
     return nullptr;
 }
 
+bool takesOrBlocksTaps(const engine::SceneObject& object) {
+    for (auto& c : object.components())
+        if (c->tappable() || c->blocksTaps()) return true;
+    for (auto& child : object.children())
+        if (takesOrBlocksTaps(*child)) return true;
+    return false;
+}
+
 void walk(engine::SceneObject& object, const std::function<void(engine::Component&)>& visit) {
     for (auto& c : object.components())
-        if (!isHintOrSettingsType(c->typeName())) visit(*c);
+        if (!isHintOrSettingsType(c->typeName()) && !sceneryShownBy(*c)) visit(*c);
     for (auto& child : object.children()) walk(*child, visit);
 }
 
@@ -92,6 +101,12 @@ std::string selectLine(int slot) {
 
 bool isHintOrSettingsType(const std::string& typeName) {
     return std::find(std::begin(kSkippedTypes), std::end(kSkippedTypes), typeName) != std::end(kSkippedTypes);
+}
+
+const engine::SceneObject* sceneryShownBy(const engine::Component& component) {
+    const auto* flashing = dynamic_cast<const Room3_neome*>(&component);
+    if (!flashing || !flashing->neome || takesOrBlocksTaps(*flashing->neome)) return nullptr;
+    return flashing->neome.get();
 }
 
 int pendingEvents(engine::World& world) {

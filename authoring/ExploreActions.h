@@ -9,6 +9,7 @@
 #include "authoring/ExploreSolutions.h"
 
 namespace engine {
+class Component;
 class SceneObject;
 class World;
 }
@@ -35,8 +36,15 @@ struct Action {
 // playing it with each outcome of its ad (ExploreHints).
 bool isHintOrSettingsType(const std::string& typeName);
 
+// Scenery on a timer: the object a component shows and hides on timed
+// events of its own for as long as its game scene shows, when nothing in it
+// takes or blocks taps (cube3_5's neon sign, Room3_neome); null for any
+// other component. What it shows and its timer are no part of a state:
+// nothing reads them and the loop never moves on.
+const engine::SceneObject* sceneryShownBy(const engine::Component& component);
+
 // Timed events pending for the components of the top-level scene, those of
-// the hint and settings types left out.
+// the hint and settings types and the scenery left out.
 int pendingEvents(engine::World& world);
 
 // The components of the top-level scene with a pending timed event, by

@@ -124,7 +124,13 @@ void viewText(std::string& out, engine::World& world, Scope scope) {
     std::vector<std::string> slotLines;
     std::string slotLine;
     engine::Ref<engine::SceneObject> stage = world.find("stage");
+    // Scenery on a timer (a component's flashing picture) does not count;
+    // the component comes before what it shows.
+    thread_local std::vector<const engine::SceneObject*> scenery;
+    scenery.clear();
     world.forEachActive([&](engine::SceneObject& o) {
+        for (auto& c : o.components())
+            if (const engine::SceneObject* shown = sceneryShownBy(*c)) scenery.push_back(shown);
         // Full-screen advertisement panels count by their presence only:
         // their countdown changes on its own. Banners do not count at all:
         // they come and go with the ad network and have their own strip
@@ -132,6 +138,7 @@ void viewText(std::string& out, engine::World& world, Scope scope) {
         bool overlay = false, banner = false;
         for (const engine::SceneObject* p = &o; p; p = p->parent()) {
             if (scope == Scope::WithoutStage && p == stage.get()) return;
+            if (std::find(scenery.begin(), scenery.end(), p) != scenery.end()) return;
             if (p == &world.overlayRoot()) overlay = true;
             if (p->parent() == &world.overlayRoot() && p->name() == "AdBanner") banner = true;
         }

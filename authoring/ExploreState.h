@@ -45,7 +45,8 @@ struct Snapshot {
 
 // Fingerprints the session's world as it stands: the top-level scene, the
 // saved game, the whole game-state record in memory (unsaved flags too),
-// the selection, every shown object of the scene with the texts and
+// the selection, every shown object of the scene (but scenery on a timer,
+// see sceneryShownBy) with the texts and
 // pictures it shows (but the items' pictures in the slots), the shown full-screen advertisement panels, and which
 // components of the scene have timed events pending.
 Snapshot takeSnapshot(Session& session);
