@@ -44,11 +44,12 @@ struct Snapshot {
 };
 
 // Fingerprints the session's world as it stands: the top-level scene, the
-// saved game, the whole game-state record in memory (unsaved flags too),
-// the selection, every shown object of the scene (but scenery on a timer,
-// see sceneryShownBy) with the texts and
-// pictures it shows (but the items' pictures in the slots), the shown full-screen advertisement panels, and which
-// components of the scene have timed events pending.
+// saved game, the whole game-state record in memory (unsaved flags too; the
+// scene-local memory only where it is read, see countSceneMemoryIn), the
+// selection, every shown object of the scene (but scenery on a timer, see
+// sceneryShownBy) with the texts and pictures it shows (but the items'
+// pictures in the slots), the shown full-screen advertisement panels, and
+// which components of the scene have timed events pending.
 Snapshot takeSnapshot(Session& session);
 
 // Where this thread's fingerprints count the game's scene-local memory (the

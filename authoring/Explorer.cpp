@@ -11,7 +11,6 @@
 
 #include "authoring/ExploreProgress.h"
 #include "authoring/ExploreWorker.h"
-#include "authoring/SceneMemory.h"
 
 namespace authoring {
 

@@ -3,7 +3,6 @@
 #include "authoring/SceneMemory.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 #include "engine/content/Template.h"

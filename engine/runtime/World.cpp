@@ -24,21 +24,13 @@ void collectPreOrder(SceneObject& object, bool activeOnly, std::vector<std::shar
     for (auto& child : object.children()) collectPreOrder(*child, activeOnly, out);
 }
 
-// The shown objects from `object` down, in pre-order, for passes that only
-// read the tree: no handle is taken, so nothing is counted up and down.
-template <class Visit>
-void visitActive(const SceneObject& object, Visit& visit) {
+// The shown objects from `object` down, in pre-order, for passes that do not
+// change the tree: no handle is taken, so nothing is counted up and down.
+template <class Object, class Visit>
+void visitActive(Object& object, Visit& visit) {
     if (!object.activeSelf()) return;
     visit(object);
     for (auto& child : object.children()) visitActive(*child, visit);
-}
-
-// The same for a pass that may change the objects it visits, but not the
-// tree: nothing is added, removed or moved while it runs.
-void visitActiveInPlace(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
-    if (!object.activeSelf()) return;
-    visit(object);
-    for (auto& child : object.children()) visitActiveInPlace(*child, visit);
 }
 
 }  // namespace
@@ -335,7 +327,7 @@ std::optional<double> World::nextFrameDue() {
 
 void World::forEachActive(const std::function<void(SceneObject&)>& visit) const {
     for (auto* root : {sceneRoot_.get(), keptRoot_.get(), overlayRoot_.get()})
-        for (auto& child : root->children()) visitActiveInPlace(*child, visit);
+        for (auto& child : root->children()) visitActive(*child, visit);
 }
 
 bool World::call(Component& component, const std::string& operation, const Arg& arg) {
