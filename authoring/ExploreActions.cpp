@@ -13,6 +13,7 @@
 #include "frontends/common/TapTargets.h"
 #include "game/areas/Room3_neome.h"
 #include "game/inventory/Item.h"
+#include "game/navigation/NavigationTable.h"
 #include "game/state/Global.h"
 
 namespace authoring {
@@ -97,6 +98,16 @@ std::string selectLine(int slot) {
     return "select " + std::to_string(positions[slot]);
 }
 
+// The game scene a button's navigation command moves to when that is all
+// it does: one rule, no tests, no effects, one move.
+std::string plainWalkTo(Session& session, const engine::Button& button) {
+    if (button.onTap_.typeName != "MoveMethod") return "";
+    const NavigationCommand* command = session.navigation().find(button.onTap_.operation);
+    if (!command || command->rules.size() != 1) return "";
+    const CommandRule& rule = command->rules.front();
+    return rule.tests.empty() && rule.effects.empty() && rule.moves.size() == 1 ? rule.moves.front() : "";
+}
+
 }  // namespace
 
 bool isHintOrSettingsType(const std::string& typeName) {
@@ -147,7 +158,7 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
             continue;
         }
         std::string line = "tap " + tapName(targets, *t.object);
-        out.push_back({Action::Tap, line, "", {line}});
+        out.push_back({Action::Tap, line, "", {line}, button ? plainWalkTo(session, *button) : ""});
         if (!button || !ignoresSelection(button->onTap_.typeName)) useLines.push_back(line);
     }
     // A selection is only ever worth something to the next tap: each item
@@ -156,16 +167,16 @@ std::vector<Action> availableActions(Session& session, const Solutions& solution
     // examining the other: no state of its own.
     bool examining = openCloseUp(session) != nullptr;
     for (auto& slot : slots) {
-        if (!examining) out.push_back({Action::Examine, slot + "; " + slot, "", {slot, slot}});
-        for (auto& use : useLines) out.push_back({Action::Tap, slot + "; " + use, "", {slot, use}});
+        if (!examining) out.push_back({Action::Examine, slot + "; " + slot, "", {slot, slot}, ""});
+        for (auto& use : useLines) out.push_back({Action::Tap, slot + "; " + use, "", {slot, use}, ""});
     }
     for (auto& id : shownPuzzles(session)) {
         auto it = solutions.find(id);
         if (it != solutions.end() && it->second.scene == session.gameScene())
-            out.push_back({Action::Solve, "solve " + id, id, it->second.solve});
+            out.push_back({Action::Solve, "solve " + id, id, it->second.solve, ""});
     }
-    if (pendingEvents(session.world()) > 0) out.push_back({Action::Wait, "wait", "", {}});
-    if (!session.gameScene().empty()) out.push_back({Action::Restart, "restart; continue", "", {"restart"}});
+    if (pendingEvents(session.world()) > 0) out.push_back({Action::Wait, "wait", "", {}, ""});
+    if (!session.gameScene().empty()) out.push_back({Action::Restart, "restart; continue", "", {"restart"}, ""});
     return out;
 }
 

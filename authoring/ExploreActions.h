@@ -28,6 +28,9 @@ struct Action {
     // Filled in when the action is first done: the waits
     // that let a fade finish, the steps of a wait, belong to the action.
     std::vector<std::string> lines;
+    // A tap on a control whose navigation command moves to this game scene
+    // and does nothing else; "" for any other action.
+    std::string walkTo;
 };
 
 // The hint button, its panels and the settings window: the search leaves

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
@@ -202,6 +203,11 @@ std::uint64_t fingerprint(Session& session, const SavedRecord& record, Scope sco
 
 void countSceneMemoryIn(std::optional<SceneMemory> memory) { sceneMemoryRead = std::move(memory); }
 
+bool readsSceneMemory(const std::string& scene) {
+    return !sceneMemoryRead || !sceneMemoryRead->returnScene || sceneMemoryRead->returnScene->count(scene) ||
+           sceneMemoryRead->panelFlags.count(scene);
+}
+
 std::uint64_t closeUpFingerprint(Session& session) {
     return fingerprint(session, session.prefs().entries(), Scope::WithoutStage, timedComponents(session.world()));
 }
@@ -374,11 +380,10 @@ std::uint64_t progressHash(const std::string& packed) {
 }
 
 bool writeRecord(engine::Preferences& prefs, const SavedRecord& record) {
-    for (auto& [key, value] : prefs.entries()) {
-        bool kept = false;
-        for (auto& entry : record) kept = kept || entry.first == key;
-        if (!kept) return false;
-    }
+    std::unordered_set<std::string_view> keys;
+    for (auto& entry : record) keys.insert(entry.first);
+    for (auto& [key, value] : prefs.entries())
+        if (!keys.count(key)) return false;
     for (auto& [key, value] : record) {
         if (std::holds_alternative<int>(value)) prefs.setInt(key, std::get<int>(value));
         else prefs.setString(key, std::get<std::string>(value));

@@ -57,6 +57,10 @@ Snapshot takeSnapshot(Session& session);
 // nullopt, as without a call: everywhere.
 void countSceneMemoryIn(std::optional<SceneMemory> memory);
 
+// True when this thread's fingerprints count scene-local memory in `scene`
+// (see countSceneMemoryIn), or count it everywhere.
+bool readsSceneMemory(const std::string& scene);
+
 // The hash of takeSnapshot alone.
 std::uint64_t stateFingerprint(Session& session);
 

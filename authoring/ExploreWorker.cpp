@@ -22,11 +22,11 @@ const double kWaitGrain = 0.1;
 // problem, not something to search.
 const size_t kMostCloseUpStates = 64;
 // Walking back to a state that is not its scene as it shows on arrival
-// (a photo raised, a close-up open after a pickup): to the nearest state
-// before it that is, then its actions since replayed. A few tries on a
-// short way; beyond that a rebuild is as quick.
-const size_t kMostActionsReplayed = 4;
-const int kMostWalkBackTries = 2;
+// (a photo raised, a close-up open after a pickup, a timed event pending):
+// to the nearest state before it that is, then its actions since replayed.
+// Each try that fails costs the scene built once more: a few tries, and a
+// state that failed once is not tried again.
+const int kMostWalkBackTries = 8;
 
 std::string waitLine(double seconds) {
     std::ostringstream out;
@@ -126,15 +126,23 @@ bool ExploreWorker::walkBack(const std::string& record, const std::string& scene
 bool ExploreWorker::walkBackTo(const Exploration& e, int state) {
     std::vector<const Action*> since;
     int at = state, tries = 0;
-    for (; at >= 0 && since.size() <= kMostActionsReplayed; at = e.states[at].parent) {
+    for (; at >= 0; at = e.states[at].parent) {
         const ExploredState& s = e.states[at];
-        if (!s.summary.timed && !s.summary.scene.empty()) {
+        if (!s.summary.timed && !s.summary.scene.empty() && !notWalkable_.count(at)) {
+            // Out of the main game scene (on the title, at the ending) the
+            // live game walks nowhere: no fault of the state's.
+            const bool inGame = session_ && !session_->gameScene().empty();
             if (walkBack(e.records[s.record], s.summary.scene, s.hash)) break;
+            if (inGame) notWalkable_.insert(at);
             if (++tries == kMostWalkBackTries) return false;
         }
+        // A rebuild replays the actions since the nearest state with a way
+        // of its own to rebuild it (see Explorer::recipeOf): from further
+        // back a walk is no quicker.
+        if (s.recipe) return false;
         since.push_back(&e.states[at].via);
     }
-    if (at < 0 || since.size() > kMostActionsReplayed) return false;
+    if (at < 0) return false;
     std::string failure;
     for (auto a = since.rbegin(); a != since.rend(); ++a)
         if (!runLines(*session_, (*a)->lines, failure)) return false;
@@ -260,6 +268,19 @@ bool ExploreWorker::walkedTo(const Snapshot& after, std::uint64_t withoutStage, 
            walkBack(after.record, to.scene, after.hash);
 }
 
+bool ExploreWorker::walkedToMember(Action& action, Expansion& out) {
+    if (action.walkTo.empty()) return false;
+    auto member = std::find_if(out.members.begin(), out.members.end(),
+                               [&](const Member& m) { return m.hash && m.scene == action.walkTo; });
+    auto played = walkLines_.find({here_.scene, action.label});
+    if (member == out.members.end() || played == walkLines_.end()) return false;
+    const int to = int(member - out.members.begin());
+    if (to == here_.member) return true;
+    action.lines = played->second;
+    out.edges.push_back({std::move(action), member->hash, std::nullopt, here_.member, to});
+    return true;
+}
+
 CloseUpWays ExploreWorker::searchCloseUp(const Exploration& e, int state, const std::vector<std::string>& opening,
                                          Expansion& out) {
     CloseUpWays ways;
@@ -303,7 +324,7 @@ bool ExploreWorker::followWays(const Exploration& e, int state, const CloseUpWay
         if (!restore(e, state, out)) return false;
         if (!runLines(*session_, way, failure)) continue;
         Snapshot after = takeSnapshot(*session_);
-        if (after.hash != here_.hash) addEdge({Action::Tap, labelOf(way), "", way}, std::move(after), known, out);
+        if (after.hash != here_.hash) addEdge({Action::Tap, labelOf(way), "", way, ""}, std::move(after), known, out);
     }
     return true;
 }
@@ -366,6 +387,7 @@ Expansion ExploreWorker::expand(const Exploration& e, int state, const KnownStat
     if (!live && !restore(e, state, out)) return out;
     if (!checkHints(e, state, out)) return out;
     out.rebuilt = true;
+    ownSceneRestartsToItself_ = false;
     const std::uint64_t withoutStage = s.summary.timed ? 0 : closeUpFingerprint(*session_);
     out.members.push_back({s.summary.scene, s.hash});
     memberRecords_ = {here_.record};
@@ -407,13 +429,18 @@ bool ExploreWorker::tryActions(const Exploration& e, const KnownStates& known, s
             live = false;
             continue;
         }
-        if (action.kind == Action::Restart)
+        if (action.kind == Action::Restart) {
+            if (here_.member > 0 && ownSceneRestartsToItself_ && !readsSceneMemory(here_.scene)) continue;
             if (std::optional<SharedFindings::Restarted> restarted = shared_.restarts.find(record);
                 restarted && (restarted->hash == hash || known.count(restarted->hash))) {
                 if (restarted->hash != hash)
                     out.edges.push_back({*restarted->action, restarted->hash, std::nullopt, here_.member});
+                else if (here_.member == 0)
+                    ownSceneRestartsToItself_ = true;
                 continue;
             }
+        }
+        if (walks && walkedToMember(action, out)) continue;
         if (!live && !restore(e, state, out)) return false;
         live = false;
         if (std::string failure; !apply(action, hash, failure)) {
@@ -433,6 +460,7 @@ bool ExploreWorker::tryActions(const Exploration& e, const KnownStates& known, s
             std::shared_ptr<const Action>& played = restartActions_[action.lines];
             if (!played) played = std::make_shared<const Action>(action);
             shared_.restarts.store(record, {after.hash, played});
+            if (here_.member == 0 && after.hash == hash) ownSceneRestartsToItself_ = true;
         }
         if (action.kind == Action::Solve) checkSolution(e, state, action, after, out);
         if (after.hash == hash) {
@@ -450,6 +478,7 @@ bool ExploreWorker::tryActions(const Exploration& e, const KnownStates& known, s
             memberWalks_.push_back(memberWalks_[here_.member]);
             memberWalks_.back().insert(memberWalks_.back().end(), action.lines.begin(), action.lines.end());
         }
+        if (!action.walkTo.empty()) walkLines_[{here_.scene, action.label}] = action.lines;
         if (member >= 0) out.edges.push_back({std::move(action), after.hash, std::move(after), here_.member, member});
         else addEdge(std::move(action), std::move(after), known, out);
     }

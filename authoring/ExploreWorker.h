@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -134,6 +135,14 @@ private:
     // shows as on arrival and that the search does not know yet: a member
     // of the state. `withoutStage` is the state's closeUpFingerprint.
     bool walkedTo(const Snapshot& after, std::uint64_t withoutStage, const KnownStates& known);
+    // A tap whose navigation command only moves to a game scene that is a
+    // member of the state already (Action::walkTo): the walk to that member,
+    // added without playing it, as any other walk between the state's game
+    // scenes changes nothing but the position. The lines are those the same
+    // tap in the same game scene was played with before (the waits of a
+    // fade on arrival with it); false when it never was, or the scene is
+    // not a member yet.
+    bool walkedToMember(Action& action, Expansion& out);
     // Rebuilds `state` (at the member `here_` is at): by walking back, else
     // by its recipe, else by the whole way from the start.
     bool restore(const Exploration& e, int state, Expansion& out);
@@ -191,6 +200,22 @@ private:
     std::vector<std::vector<std::string>> memberWalks_;
     // The restarts' lines as played, each once (see SharedFindings::restarts).
     std::map<std::vector<std::string>, std::shared_ptr<const Action>> restartActions_;
+    // Restarting the app and continuing from the state's own scene leads
+    // back to that very state. A restart keeps nothing but the saved game,
+    // and the saved games of a state's members differ only in the game
+    // scene: so what it resets (the flags kept in memory only, the main
+    // scene's objects) is already as a fresh start makes it, in every
+    // member, and each member's scene shows as on arrival, instantiated
+    // from that same game state as a Continue instantiates it. A restart
+    // from a member then leads back to the member, and is not played;
+    // except in a game scene that reads the scene-local memory (see
+    // SceneMemory), which a restart forgets and the way in had set.
+    bool ownSceneRestartsToItself_ = false;
+    // The states this worker could not walk back to (see walkBackTo).
+    std::unordered_set<int> notWalkable_;
+    // By game scene and tap label: the lines of a plain navigation tap as
+    // it was played (see walkedToMember).
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> walkLines_;
 };
 
 }  // namespace authoring

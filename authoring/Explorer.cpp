@@ -284,7 +284,7 @@ Exploration Explorer::run() {
         }
         memory_ = sceneMemory(session.templates(), session.navigation());
         countSceneMemoryIn(memory_);
-        Action start{Action::Tap, "start", "", {}};
+        Action start{Action::Tap, "start", "", {}, ""};
         settle(session, start.lines);
         intern(takeSnapshot(session), -1, start, -1);
         countSceneMemoryIn(std::nullopt);
@@ -302,7 +302,7 @@ Exploration Explorer::runFrom(const Exploration& earlier, int start) {
     root.parent = -1;
     root.next.clear();
     root.expanded = false;
-    root.via = {Action::Tap, "start", "", {}};
+    root.via = {Action::Tap, "start", "", {}, ""};
     root.members.resize(1);
     root.moves.clear();
     e_.states.push_back(root);

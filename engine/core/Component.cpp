@@ -7,7 +7,10 @@
 
 namespace engine {
 
-std::string Component::typeName() const { return type_ ? type_->name : "component"; }
+const std::string& Component::typeName() const {
+    static const std::string unnamed = "component";
+    return type_ ? type_->name : unnamed;
+}
 
 bool Component::destroying() const {
     for (const SceneObject* o = object_; o; o = o->parent())

@@ -55,7 +55,8 @@ public:
         return static_cast<W&>(host());
     }
     const ComponentType* type() const { return type_; }
-    std::string typeName() const;
+    // The registered type's name; "component" for one built without a type.
+    const std::string& typeName() const;
     bool started() const { return started_; }
     // True once this component's object (or an ancestor) awaits destruction.
     bool destroying() const;

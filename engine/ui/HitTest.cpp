@@ -1,5 +1,7 @@
 #include "engine/ui/HitTest.h"
 
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneHost.h"
 #include "engine/ui/CanvasTransform.h"
@@ -7,7 +9,19 @@
 namespace engine {
 
 HitTester::HitTester(const SceneHost& host) {
-    host.forEachActive([&](SceneObject& o) { order_.push_back({&o, canvasRect(o)}); });
+    // The visit is in pre-order, so each object's parent has just been
+    // placed (or is a root the visit does not include): its transform is
+    // taken from the chain of ancestors kept on the way down.
+    std::vector<std::pair<const SceneObject*, CanvasTransform>> chain;
+    host.forEachActive([&](SceneObject& o) {
+        while (!chain.empty() && chain.back().first != o.parent()) chain.pop_back();
+        const CanvasTransform parent = !chain.empty() ? chain.back().second
+                                       : o.parent()   ? canvasTransformOf(*o.parent())
+                                                      : CanvasTransform{};
+        const CanvasTransform own = childTransform(parent, o.position(), o.size(), o.scale());
+        chain.emplace_back(&o, own);
+        order_.push_back({&o, own.apply({0, 0, o.size().x, o.size().y})});
+    });
 }
 
 Hit HitTester::at(float x, float y) const {

@@ -101,11 +101,15 @@ bool GameSession::forgetSavedGame() {
 bool GameSession::startWorld(const std::string& scene, bool continueGame) {
     world_.reset();
     // A fresh app gets a fresh ad network: nothing loaded, nothing on screen.
-    std::string error;
-    engine::AdSimulation ads =
-        engine::AdSimulation::fromConfig(engine::Config::fromResources(resources_, error), error);
-    if (!error.empty()) log_.error(error);
-    ads_ = std::make_unique<engine::SimulatedAdNetwork>(ads);
+    // Its settings are read from the pack once (a restart reads the same).
+    if (!adSettings_) {
+        std::string error;
+        engine::AdSimulation ads =
+            engine::AdSimulation::fromConfig(engine::Config::fromResources(resources_, error), error);
+        adSettings_ = {ads, error};
+    }
+    if (!adSettings_->second.empty()) log_.error(adSettings_->second);
+    ads_ = std::make_unique<engine::SimulatedAdNetwork>(adSettings_->first);
     // The system's language until the game sets the player's.
     locale_.setLanguage(engine::languageOfCode(platform_.systemLanguage()));
     world_ = std::make_unique<engine::World>(
@@ -144,6 +148,7 @@ bool GameSession::reload(std::string& error) {
     // The old world's components still read the old pack while they go.
     world_.reset();
     resources_ = std::move(resources);
+    adSettings_.reset();
     navigation_ = std::move(navigation);
     types_ = std::move(types);
     pictures_ = std::make_unique<engine::PictureLibrary>(resources_);
@@ -177,7 +182,7 @@ bool GameSession::fading() const {
     bool running = false;
     world_->forEachActive([&](engine::SceneObject& o) {
         for (auto& c : o.components()) {
-            std::string type = c->typeName();
+            const std::string& type = c->typeName();
             if (type == "FadeInScreen" || type == "Splash") running = true;
             // A fade-out that is neither transparent nor opaque is on its way.
             if (type == "FadeOutScreen")

@@ -7,12 +7,15 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/content/ResourceIndex.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
+#include "engine/services/ads/AdSimulation.h"
 #include "engine/services/Locale.h"
 #include "engine/services/platform/Platform.h"
 #include "engine/services/prefs/Preferences.h"
@@ -126,6 +129,8 @@ private:
     Storage storage_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::AdNetwork> ads_;
+    // The pack's ad settings and what was wrong with them, read at the first boot.
+    std::optional<std::pair<engine::AdSimulation, std::string>> adSettings_;
     std::unique_ptr<engine::PictureLibrary> pictures_;
     std::unique_ptr<ArtCoverage> artCoverage_;
     // Parsed once for all the worlds of the session: a restart is cheap.

@@ -29,6 +29,7 @@ struct AdSlot {
     bool showRequested = false;
     bool showing = false;
     double shownAt = 0;
+    int statusSeconds = -1;  // the seconds left the panel says; 0 once it says the ad is over
     bool rewardEarned = false;
 
     bool destroyed = false;

@@ -70,9 +70,12 @@ void SimulatedAdNetwork::update(SceneHost& host, AdScreen& screen, double now) {
     // the old one went with it and must not turn up on the new screen.
     if (now + kEpsilon < lastUpdate_) slots_.clear();
     lastUpdate_ = now;
-    // Handlers may create ads; those are taken up at the next update.
-    auto slots = slots_;
-    for (auto& slot : slots) advance(host, screen, *slot, now);
+    // Handlers may create ads; those are taken up at the next update (the
+    // list may grow meanwhile: each slot is held by index).
+    for (size_t i = 0, n = slots_.size(); i < n; ++i) {
+        std::shared_ptr<AdSlot> slot = slots_[i];
+        advance(host, screen, *slot, now);
+    }
     std::erase_if(slots_, [this](const std::shared_ptr<AdSlot>& s) { return !keep(*s); });
 }
 
@@ -166,6 +169,7 @@ void SimulatedAdNetwork::startShow(AdScreen& screen, AdSlot& slot, double now) {
     slot.loaded = false;
     slot.showing = true;
     slot.shownAt = now;
+    slot.statusSeconds = -1;
     slot.rewardEarned = false;
     slot.panel = screen.showFullScreen(settings_.panelImage);
     shows_.push_back({slot.kind, slot.adUnitId, now});
@@ -175,19 +179,17 @@ void SimulatedAdNetwork::startShow(AdScreen& screen, AdSlot& slot, double now) {
 void SimulatedAdNetwork::advanceShow(AdScreen& screen, AdSlot& slot, double now) {
     double remaining = settings_.adSeconds - (now - slot.shownAt);
     bool rewarded = slot.kind == AdKind::Rewarded;
-    if (remaining > kEpsilon) {
-        int seconds = int(std::ceil(remaining - kEpsilon));
-        if (slot.panel)
-            screen.setStatus(*slot.panel, "残り " + std::to_string(seconds) + " 秒", std::to_string(seconds) + " s left");
-    } else {
-        if (slot.panel) {
-            if (rewarded) screen.setStatus(*slot.panel, "報酬を獲得しました", "Reward earned");
-            else screen.setStatus(*slot.panel, "広告は終わりました", "The ad has finished");
-        }
-        if (rewarded && !slot.rewardEarned) {
-            slot.rewardEarned = true;
-            emit(slot.rewardedHandle, &RewardedAd::onUserEarnedReward, settings_.rewardType, settings_.rewardAmount);
-        }
+    // The panel's words change once a second, not every frame.
+    const int seconds = remaining > kEpsilon ? int(std::ceil(remaining - kEpsilon)) : 0;
+    if (slot.panel && seconds != slot.statusSeconds) {
+        if (seconds > 0) screen.setStatus(*slot.panel, "残り " + std::to_string(seconds) + " 秒", std::to_string(seconds) + " s left");
+        else if (rewarded) screen.setStatus(*slot.panel, "報酬を獲得しました", "Reward earned");
+        else screen.setStatus(*slot.panel, "広告は終わりました", "The ad has finished");
+        slot.statusSeconds = seconds;
+    }
+    if (seconds == 0 && rewarded && !slot.rewardEarned) {
+        slot.rewardEarned = true;
+        emit(slot.rewardedHandle, &RewardedAd::onUserEarnedReward, settings_.rewardType, settings_.rewardAmount);
     }
     if (slot.destroyed || !slot.showing) return;
     if (slot.panel && !screen.closeRequested(*slot.panel)) return;

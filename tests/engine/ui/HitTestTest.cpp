@@ -1,8 +1,10 @@
 // Tap routing: a blocking panel stops taps by point and by name alike, and a
-// picture without a blocker does not.
+// picture without a blocker does not; controls in scaled groups are hit
+// where they are drawn.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Blocker.h"
+#include "engine/ui/CanvasTransform.h"
 #include "engine/ui/HitTest.h"
 #include "tests/support/TestWorld.h"
 
@@ -49,6 +51,38 @@ TEST_F(HitTesting, APartlyCoveredControlIsReachedWhereItShows) {
     ASSERT_TRUE(point);
     EXPECT_GE(point->x, 250);
     EXPECT_EQ(hitAt(point->x, point->y), object("door").components()[0].get());
+}
+
+// Controls inside scaled and moved groups are found where they are drawn,
+// whichever subtree the screen was walked through before them.
+TEST(HitTestingNested, ControlsInScaledGroupsAreHitWhereTheyShow) {
+    testing_support::TestWorld tw;
+    tw.add("scenes/shelf.json", R"({"name": "shelf", "children": [
+        {"name": "cabinet", "rect": [400, 600, 200, 200], "scale": [0.5, 0.5], "children": [
+            {"name": "drawer", "rect": [0, 0, 200, 100], "children": [
+                {"name": "lid", "rect": [20, 20, 40, 40], "components": [{"type": "Button"}]}]}]},
+        {"name": "rug", "rect": [100, 900, 200, 100], "children": [
+            {"name": "corner", "rect": [150, 50, 50, 50], "components": [{"type": "Button"}]}]}]})");
+    tw.make();
+    tw->loadScene("shelf");
+    tw->step(0.1);
+    const HitTester screen(*tw);
+    for (const char* name : {"lid", "corner"}) {
+        SCOPED_TRACE(name);
+        SceneObject& control = *tw->findAny(name);
+        const RectF drawn = canvasRect(control);
+        const auto point = screen.tapPointFor(control);
+        ASSERT_TRUE(point);
+        EXPECT_FLOAT_EQ(point->x, drawn.x + drawn.w / 2);
+        EXPECT_FLOAT_EQ(point->y, drawn.y + drawn.h / 2);
+        EXPECT_EQ(screen.at(point->x, point->y).control, control.components()[0].get());
+    }
+    // The lid is drawn at half its size about the cabinet's centre, not
+    // where it would lie at full size.
+    const RectF lid = canvasRect(*tw->findAny("lid"));
+    EXPECT_FLOAT_EQ(lid.x, 460);
+    EXPECT_FLOAT_EQ(lid.w, 20);
+    EXPECT_EQ(screen.at(425, 625).control, nullptr);
 }
 
 TEST_F(HitTesting, ADisabledBlockerLetsTapsThrough) {

@@ -128,6 +128,15 @@ TEST_F(SimulatedAds, RewardedWatchedToTheEndPaysThenClosesOnTheButton) {
     EXPECT_FALSE(tw->findAny("AdPanel"));
     EXPECT_FALSE(ads.showingFullScreen());
     EXPECT_EQ(ads.showCount(AdKind::Rewarded), 1u);
+
+    // Loaded and shown again, it counts down from the start once more.
+    ad->load({});
+    tw->advance(1.0 + kFrame, kFrame);
+    ad->show();
+    tw->step(kFrame);
+    EXPECT_EQ(status(), "残り 5 秒");
+    tw->advance(2.0, kFrame);
+    EXPECT_EQ(status(), "残り 3 秒");
 }
 
 TEST_F(SimulatedAds, ClosingEarlyPaysNothing) {
