@@ -81,10 +81,15 @@ void recordText(std::string& out, const SavedRecord& record, Scope scope) {
 // unset: everywhere.
 thread_local std::optional<SceneMemory> sceneMemoryRead;
 
+bool returnSceneCountsIn(const std::string& scene) {
+    return !sceneMemoryRead || !sceneMemoryRead->returnScene || sceneMemoryRead->returnScene->count(scene);
+}
+
+bool panelFlagsCountIn(const std::string& scene) { return !sceneMemoryRead || sceneMemoryRead->panelFlags.count(scene); }
+
 void globalText(std::string& out, const Global& g, Scope scope) {
-    const SceneMemory* read = sceneMemoryRead ? &*sceneMemoryRead : nullptr;
-    const bool returnSceneCounts = !read || !read->returnScene || read->returnScene->count(g.presentScene);
-    const bool panelFlagsCount = !read || read->panelFlags.count(g.presentScene);
+    const bool returnSceneCounts = returnSceneCountsIn(g.presentScene);
+    const bool panelFlagsCount = panelFlagsCountIn(g.presentScene);
     out += "|global:" + (scope == Scope::WithoutStage ? "" : g.presentScene) + ";" +
            (returnSceneCounts ? g.modori : "") + ";" + (g.jpn ? "j" : "e") + (g.load ? "L" : "-");
     for (auto& s : g.status) out += s + ",";
@@ -203,10 +208,7 @@ std::uint64_t fingerprint(Session& session, const SavedRecord& record, Scope sco
 
 void countSceneMemoryIn(std::optional<SceneMemory> memory) { sceneMemoryRead = std::move(memory); }
 
-bool readsSceneMemory(const std::string& scene) {
-    return !sceneMemoryRead || !sceneMemoryRead->returnScene || sceneMemoryRead->returnScene->count(scene) ||
-           sceneMemoryRead->panelFlags.count(scene);
-}
+bool readsSceneMemory(const std::string& scene) { return returnSceneCountsIn(scene) || panelFlagsCountIn(scene); }
 
 std::uint64_t closeUpFingerprint(Session& session) {
     return fingerprint(session, session.prefs().entries(), Scope::WithoutStage, timedComponents(session.world()));
